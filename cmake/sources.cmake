@@ -1,0 +1,28 @@
+# fe_split_sources(<dir> <core-var> <win-var>): the .cpp files of <dir>,
+# split by whether one of their first five lines says "window-free".
+function(fe_split_sources dir core_var win_var)
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  set(core)
+  set(win)
+  foreach(f IN LISTS all)
+    file(STRINGS ${f} head LIMIT_COUNT 5)
+    string(FIND "${head}" "window-free" at)
+    if(at GREATER -1)
+      list(APPEND core ${f})
+    else()
+      list(APPEND win ${f})
+    endif()
+  endforeach()
+  set(${core_var} ${core} PARENT_SCOPE)
+  set(${win_var} ${win} PARENT_SCOPE)
+endfunction()
+
+# fe_core_library(<name> <dir>): the window-free files of <dir> as a static library.
+function(fe_core_library name dir)
+  fe_split_sources(${dir} core win)
+  if(NOT core)
+    set(core ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${core})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/framework)
+endfunction()

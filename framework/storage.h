@@ -1,0 +1,107 @@
+// The screen table SI and the value store built on it.
+//
+// Every value is a NUL-terminated text addressed by (screen, field, instance)
+// or (screen, field, instance, row); screens, fields, instances and rows
+// count from 1.  Blocks are owned by the store and named by handles; 0 means
+// no block.
+#ifndef STORAGE_H
+#define STORAGE_H
+
+#include "wintypes.h"
+
+#define MAXSCREENS 34   // entries of SI; screen numbers 1..33
+#define MAXCONTROLS 59  // entries of CI; field numbers 1..58
+#define MAXVALUE 255    // longest value: the saved input file's line limit
+
+typedef unsigned int MEMHANDLE;  // a store block; 0 = none
+
+struct strlist {
+    MEMHANDLE field;  // the node's data block
+    MEMHANDLE next;   // the next node, 0 at the end
+};
+
+struct ControlInfo {
+    short controltype;
+    short fieldtype;
+    short length;
+    short grayed;
+    double min;
+    double max;
+    MEMHANDLE list;
+    MEMHANDLE label;
+    MEMHANDLE combolist;
+    MEMHANDLE rowsgrayed;
+};
+
+struct ScreenInfo {
+    short ncontrols;
+    short totalinst;
+    short nrows;
+    short maxrows;
+    short curinst;
+    short screentype;
+    short jump;
+    short jumpcnt;
+    short jumpmax;
+    short display;
+    unsigned char insrowok;
+    unsigned char arithok;
+    MEMHANDLE screentitle;
+    MEMHANDLE ofstring;
+    ControlInfo CI[MAXCONTROLS];
+};
+
+struct arrdefaults {
+    short xstart, ystart, xgap, ygap, ygridoff, xgridoff;
+};
+
+extern ScreenInfo SI[MAXSCREENS];
+extern arrdefaults ad;
+extern int changed;
+extern int numofscreens;
+
+// Blocks.  Texts of labels, titles and choices are read through these.
+MEMHANDLE MemAlloc(unsigned size);             // zero-filled; 0 when none
+char *MemLock(MEMHANDLE h);                    // 0 for a bad handle
+unsigned MemSize(MEMHANDLE h);                 // 0 for a bad handle
+void MemFree(MEMHANDLE h);
+MEMHANDLE MemAllocText(const char *text);      // a block of strlen + 1 holding text
+const char *MemText(MEMHANDLE h);              // "" for 0 or a bad handle
+strlist *MemNode(MEMHANDLE h);                 // a chain node; 0 for a bad handle
+MEMHANDLE MemAllocNode();                      // a new node {0, 0}
+
+// Character arrays (row arrays).
+MEMHANDLE CreateCharArray(int nrows, int bufsize);
+void GetCharArray(MEMHANDLE hbuf, int index, int bufsize, char *rettext);
+void SetCharArray(MEMHANDLE hbuf, int index, int bufsize, char *rettext);
+void FreeCharArray(MEMHANDLE hbuf);
+
+// Values.
+int GetField(int scrnum, int cntlnum, int inst, char *rfield);
+int GetArrayField(int scrn, int cntln, int inst, int nrow, char *rfield);
+int SetField(int scrnum, int cntlnum, int inst, char *sfield);
+int SetArrayField(int scrn, int cntln, int inst, int nrow, char *sfield);
+int IsField(int scrnum, int cntlnum);
+int CountInst(int scrnum);
+int Getnrows(int scrn, int cntln, int inst);
+int isallblanks(const char *str);
+
+// Resetting and freeing.
+void ClearStorage();
+void FreeDataStorage();
+void FreeAllStorage();
+void Freelist(MEMHANDLE *currhand);
+void Freelistrecursive(MEMHANDLE currhand);
+
+// Choice lists.
+int addtolist(MEMHANDLE *lphlist, const char *str, int length);
+int delfromlist(MEMHANDLE *lphlist, const char *str);
+int getfromlist(MEMHANDLE clist, int index, char *rfield);
+int findinlist(MEMHANDLE hlist, const char *str);
+
+// Grid gray flags.
+int GrayCell(int s, int col, int row);
+int UnGrayCell(int s, int col, int row);
+int IsCellGrayed(int s, int col, int row);
+
+#endif

@@ -1,0 +1,279 @@
+#include "uitest.h"
+
+#include "fe.h"
+
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <deque>
+
+namespace ui {
+namespace {
+
+std::string g_workdir;
+std::string g_exedir;
+HHOOK g_cbt;
+std::vector<Box> g_boxes;
+std::deque<UINT> g_answers;
+std::function<void(HWND)> g_dialog;
+bool g_started;
+
+std::string ClassOf(HWND h)
+{
+    char name[64] = "";
+    GetClassNameA(h, name, sizeof name);
+    return name;
+}
+
+// The first push button of a message box, for a box the test did not script.
+UINT DefaultButton(HWND box)
+{
+    static const UINT order[] = {IDOK, IDYES, IDRETRY, IDABORT, IDNO, IDCANCEL};
+    for (UINT id : order)
+        if (GetDlgItem(box, id))
+            return id;
+    return IDOK;
+}
+
+LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND h = (HWND)wParam;
+        if (ClassOf(h) == "#32770" && GetPropA(h, "ui.seen") == 0) {
+            SetPropA(h, "ui.seen", (HANDLE)1);
+            // A message box is a dialog of user32's own resources.
+            if ((HINSTANCE)GetWindowLongPtrA(h, GWLP_HINSTANCE) == GetModuleHandleA("user32.dll") &&
+                GetDlgItem(h, 0xFFFF)) {
+                Box b;
+                b.caption = Text(h);
+                b.text = Text(h, 0xFFFF);
+                UINT id = DefaultButton(h);
+                if (!g_answers.empty()) {
+                    id = g_answers.front();
+                    g_answers.pop_front();
+                }
+                b.answered = id;
+                g_boxes.push_back(b);
+                PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(h, id));
+            } else if (g_dialog) {
+                // Let the dialog finish its WM_INITDIALOG first.
+                struct Later {
+                    static void CALLBACK Run(HWND hwnd, UINT, UINT_PTR id, DWORD)
+                    {
+                        KillTimer(hwnd, id);
+                        if (g_dialog)
+                            g_dialog(hwnd);
+                    }
+                };
+                SetTimer(h, 0x5151, 1, Later::Run);
+            } else {
+                PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }
+        }
+    }
+    return CallNextHookEx(g_cbt, code, wParam, lParam);
+}
+
+bool CopyOne(const std::string &from, const std::string &to)
+{
+    return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
+}
+
+void CopyMatching(const std::string &dir, const char *pattern)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE f = FindFirstFileA((dir + "\\" + pattern).c_str(), &fd);
+    if (f == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            CopyOne(dir + "\\" + fd.cFileName, g_workdir + "\\" + fd.cFileName);
+    } while (FindNextFileA(f, &fd));
+    FindClose(f);
+}
+
+void MakeWorkDir(const char *testname)
+{
+    char exe[MAX_PATH * 4];
+    GetModuleFileNameA(0, exe, sizeof exe);
+    g_exedir = exe;
+    g_exedir.erase(g_exedir.find_last_of("\\/"));
+    // The exe lives in <build>/tests; the programs and data in <build>/bin.
+    std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));
+    std::string bin = build + "\\bin";
+    std::string root = build + "\\uiwork";
+    CreateDirectoryA(root.c_str(), 0);
+    g_workdir = root + "\\" + testname;
+    CreateDirectoryA(g_workdir.c_str(), 0);
+    // Start from an empty folder every run.
+    WIN32_FIND_DATAA fd;
+    HANDLE f = FindFirstFileA((g_workdir + "\\*").c_str(), &fd);
+    if (f != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                DeleteFileA((g_workdir + "\\" + fd.cFileName).c_str());
+        } while (FindNextFileA(f, &fd));
+        FindClose(f);
+    }
+    CopyMatching(bin, "*.INI");
+    CopyMatching(bin, "*.DF");
+    CopyMatching(bin, "*.dll");
+    CopyMatching(bin + "\\standins", "*.EXE");
+    CopyMatching(bin + "\\standins", "*.exe");
+    SetCurrentDirectoryA(g_workdir.c_str());
+}
+
+}  // namespace
+
+const std::string &WorkDir() { return g_workdir; }
+
+HWND Start(const char *cmdline)
+{
+    if (!g_started) {
+        g_started = true;
+        FeStart(GetModuleHandleA(0), 0, cmdline, SW_SHOWMAXIMIZED);
+        Pump();
+    }
+    return hWndMain;
+}
+
+void Pump(int rounds)
+{
+    for (int r = 0; r < rounds; r++) {
+        MSG msg;
+        int n = 0;
+        while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE) && n++ < 100000) {
+            if (msg.message == WM_QUIT)
+                return;
+            FeProcessMessage(&msg);
+        }
+        Sleep(5);
+    }
+}
+
+std::vector<Box> TakeBoxes()
+{
+    std::vector<Box> b;
+    b.swap(g_boxes);
+    return b;
+}
+
+void AnswerBoxes(std::vector<UINT> answers)
+{
+    g_answers.assign(answers.begin(), answers.end());
+}
+
+void OnDialog(std::function<void(HWND)> handler) { g_dialog = std::move(handler); }
+
+std::string Text(HWND h)
+{
+    if (!h)
+        return "";
+    int n = GetWindowTextLengthA(h);
+    std::string s(n + 1, '\0');
+    GetWindowTextA(h, &s[0], n + 1);
+    s.resize(strlen(s.c_str()));
+    return s;
+}
+
+std::string Text(HWND dlg, int id) { return Text(GetDlgItem(dlg, id)); }
+
+void Command(int id)
+{
+    SendMessageA(hWndMain, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    Pump();
+}
+
+std::string ReadFile(const std::string &path)
+{
+    std::string s;
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f)
+        return s;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        s.append(buf, n);
+    fclose(f);
+    return s;
+}
+
+bool WriteFile(const std::string &path, const std::string &bytes)
+{
+    FILE *f = fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return fclose(f) == 0 && ok;
+}
+
+bool CopyTestData(const std::string &name, const std::string &as)
+{
+    std::string src = std::string("Z:") + FE_TESTDATA + "/" + name;
+    for (char &c : src)
+        if (c == '/')
+            c = '\\';
+    return CopyOne(src, g_workdir + "\\" + (as.empty() ? name : as));
+}
+
+std::string Screenshot(HWND h, const std::string &name)
+{
+    RECT r;
+    GetWindowRect(h, &r);
+    int w = r.right - r.left, ht = r.bottom - r.top;
+    if (w <= 0 || ht <= 0)
+        return "";
+    HDC screen = GetDC(0);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = ht;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void *bits = 0;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, 0, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, ht, screen, r.left, r.top, SRCCOPY);
+    SelectObject(mem, old);
+    std::string dir = g_exedir + "\\screenshots";
+    CreateDirectoryA(dir.c_str(), 0);
+    std::string path = dir + "\\" + name + ".bmp";
+    int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+    fh.bfSize = fh.bfOffBits + stride * ht;
+    FILE *f = fopen(path.c_str(), "wb");
+    if (f) {
+        fwrite(&fh, sizeof fh, 1, f);
+        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+        fwrite(bits, stride, ht, f);
+        fclose(f);
+    }
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(0, screen);
+    return path;
+}
+
+}  // namespace ui
+
+// The test program's main: a fresh working folder named after the test
+// program, the message-box hook, then the tests.
+int main(int argc, char **argv)
+{
+    char exe[MAX_PATH * 4];
+    GetModuleFileNameA(0, exe, sizeof exe);
+    std::string name = exe;
+    name = name.substr(name.find_last_of("\\/") + 1);
+    name = name.substr(0, name.find_last_of('.'));
+    ui::MakeWorkDir(name.c_str());
+    ui::g_cbt = SetWindowsHookExA(WH_CBT, ui::CbtProc, 0, GetCurrentThreadId());
+    testing::InitGoogleTest(&argc, argv);
+    int rc = RUN_ALL_TESTS();
+    UnhookWindowsHookEx(ui::g_cbt);
+    // Whatever the program left open goes with the process.
+    ExitProcess(rc);
+}

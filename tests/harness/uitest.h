@@ -1,0 +1,64 @@
+// In-process window tests: the program's own main window, started from the
+// test's main(), driven with real messages; message boxes and modal dialogs
+// are answered from the test through a WH_CBT hook.
+#ifndef UITEST_H
+#define UITEST_H
+
+#include <windows.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The fresh working folder of this test program (the current directory):
+// the program's .INI and .DF and the stand-ins are copied into it.
+const std::string &WorkDir();
+
+// FeStart once for this process with the given command line; returns hWndMain.
+HWND Start(const char *cmdline = "");
+
+// Runs every queued message through the program's loop until the queue is
+// empty (and a little more, so posted commands settle).
+void Pump(int rounds = 3);
+
+// A message box as the test saw it.
+struct Box {
+    std::string caption;
+    std::string text;
+    UINT answered;  // the button id the test pressed
+};
+
+// Every box shown since the last call (and clears the record).
+std::vector<Box> TakeBoxes();
+
+// Answers for the boxes to come, in order; when none is left a box gets
+// IDOK, IDYES, or its first button.  Answers are ids: IDYES, IDNO, IDCANCEL, IDOK.
+void AnswerBoxes(std::vector<UINT> answers);
+
+// Called for each other dialog (a file dialog, the Index, ...) when it
+// activates; the handler fills it in and posts its command.  Without a
+// handler the dialog is cancelled (IDCANCEL).
+void OnDialog(std::function<void(HWND dlg)> handler);
+
+// Text of a window or of a dialog's control.
+std::string Text(HWND h);
+std::string Text(HWND dlg, int id);
+
+// Sends WM_COMMAND id to the main window, as a menu would, and pumps.
+void Command(int id);
+
+// Whole file as bytes ("" when missing).
+std::string ReadFile(const std::string &path);
+bool WriteFile(const std::string &path, const std::string &bytes);
+
+// Copies a file from tests/data (FE_TESTDATA) into the working folder.
+bool CopyTestData(const std::string &name, const std::string &as = "");
+
+// A 24-bit BMP screenshot of a window, for a person to look at, into the
+// folder "screenshots" beside the test program; returns its path.
+std::string Screenshot(HWND h, const std::string &name);
+
+}  // namespace ui
+
+#endif
