@@ -67,5 +67,9 @@ fe_wineprefix() {
     wineserver -w
     touch "$WINEPREFIX/.fe-ready"
   fi
-  wineserver -p >/dev/null 2>&1 </dev/null &
+  # A lasting wineserver, and Wine's own background programs started once
+  # with their output on /dev/null: started by a test instead, they would
+  # inherit its output pipe and keep the test runner waiting on it.
+  (wineserver -p >/dev/null 2>&1 </dev/null &)
+  timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
