@@ -1,0 +1,40 @@
+// Row arithmetic ("ARITH") and row insertion and deletion ("INSDEL") on the
+// open grid screen's current instance: the grid calls these when a column
+// header or a row number is pressed, and itself adjusts nrows afterwards.
+#ifndef ARITH_H
+#define ARITH_H
+
+#include "wintypes.h"
+
+// Control ids of "ARITH".
+#define IDC_ARITHFROM 103
+#define IDC_ARITHTO 104
+#define IDC_ARITHADD 108
+#define IDC_ARITHSUBTRACT 109
+#define IDC_ARITHMULTIPLY 110
+#define IDC_ARITHDIVIDE 111
+#define IDC_ARITHCOLUMN 112
+#define IDC_ARITHVALUE 113
+// Control ids of "INSDEL".
+#define IDC_INSERTROW 201
+#define IDC_DELETEROW 202
+#define IDC_ROWTEXT 205
+
+// Fixed help contexts of the two dialogs.
+#define HELP_ARITH 19000
+#define HELP_INSDEL 20000
+
+// Runs "ARITH" for column `col` of screen `s`, instance `inst`; `rowbound`
+// is the grid's nrows.  1 when the arithmetic was applied, 0 when cancelled.
+int do_arith(HWND hWnd, const char *label, int rowbound, int s, int col, int inst);
+
+// Runs "INSDEL" for row `row` (0 = the corner above the row numbers).
+// 0 nothing done, 1 a row was inserted after `row`, 2 `row` was deleted.
+int do_insdel(HWND hWnd, const char *rowtext, int ncols, int nrows, int s, int row, int inst, int maxrows);
+
+#ifdef _WIN32
+INT_PTR CALLBACK ARITHMsgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK INSDELMsgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+#endif
+
+#endif
