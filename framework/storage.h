@@ -76,7 +76,10 @@ void GetCharArray(MEMHANDLE hbuf, int index, int bufsize, char *rettext);
 void SetCharArray(MEMHANDLE hbuf, int index, int bufsize, char *rettext);
 void FreeCharArray(MEMHANDLE hbuf);
 
-// Values.
+// Values.  Bounded: a screen outside 0..33, a field outside 0..58 or a row
+// outside 1..maxrows reads "" (result 1) and stores nothing.  A value is at
+// most min(length, 255) characters; the stores cut a longer one in the
+// caller's buffer.  Reads copy at most 255 characters and a NUL.
 int GetField(int scrnum, int cntlnum, int inst, char *rfield);
 int GetArrayField(int scrn, int cntln, int inst, int nrow, char *rfield);
 int SetField(int scrnum, int cntlnum, int inst, char *sfield);
@@ -93,7 +96,8 @@ void FreeAllStorage();
 void Freelist(MEMHANDLE *currhand);
 void Freelistrecursive(MEMHANDLE currhand);
 
-// Choice lists.
+// Choice lists.  addtolist's block is length + 1 bytes, or more for a longer
+// text (choices are not cut, up to 255 characters).
 int addtolist(MEMHANDLE *lphlist, const char *str, int length);
 int delfromlist(MEMHANDLE *lphlist, const char *str);
 int getfromlist(MEMHANDLE clist, int index, char *rfield);
@@ -103,5 +107,16 @@ int findinlist(MEMHANDLE hlist, const char *str);
 int GrayCell(int s, int col, int row);
 int UnGrayCell(int s, int col, int row);
 int IsCellGrayed(int s, int col, int row);
+
+// Choice lists into list controls (Windows only: storagewin.cpp).
+// loadcombolist: LB_ADDSTRING per node, CB_ADDSTRING when the control says
+// it is no list box; loadlistboxlist: one item per node whose item data is
+// the node's text handle (the owner-drawn list paints MemText of it).
+void loadcombolist(MEMHANDLE hlist, HWND hcontrol);
+void loadlistboxlist(MEMHANDLE hlist, HWND hcontrol);
+
+// Frees every block and zeroes the table: the state at program start.
+// For tests and tools that load definitions more than once.
+void ResetAllStorage();
 
 #endif

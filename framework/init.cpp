@@ -1,0 +1,203 @@
+// window-free: the screen definition file read into the screen table.
+//
+// Lines: "s 0 type fields rows jump passes [title]" for a screen and
+// "s c kind type length min max [label]" for a field.  A line that names a
+// screen outside 1..33 or a field outside 1..58, or whose numbers are not
+// numbers, is skipped whole; a title or label is kept to 143 characters;
+// a line with fewer numbers ends where it ends and never takes the next
+// line's numbers.
+#include "init.h"
+
+#include "file.h"
+#include "globals.h"
+#include "message.h"
+#include "storage.h"
+
+#include <limits.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+namespace {
+
+const int kMaxText = 143;  // longest title or label
+
+// The rest of the current line is read and dropped.
+void SkipLine(int fh)
+{
+    char buf[FE_BUFSIZE + 1];
+    while (!eoln) {
+        if (bread(fh, buf, FE_BUFSIZE, "^\n") < 0)
+            break;
+    }
+}
+
+// The rest of an over-long token is read and dropped.
+void SkipToken(int fh)
+{
+    char buf[FE_BUFSIZE + 1];
+    while (bcut && bread(fh, buf, FE_BUFSIZE, 0) >= 0) {
+    }
+}
+
+enum Got { kEnded, kNumber, kNoNumber };
+
+// One number of the line: kEnded when the line (or file) ended before it;
+// kNoNumber for a token that is no number, or an over-long one, which
+// leaves the entry as it was.
+Got ReadInt(int fh, int *v)
+{
+    if (eoln)
+        return kEnded;
+    int x = 0;
+    int r = bscanf(fh, "%d", &x);
+    if (bcut) {
+        SkipToken(fh);
+        return kNoNumber;
+    }
+    if (r < 0 || (r == 0 && eoln))
+        return kEnded;
+    if (!bassigned)
+        return kNoNumber;
+    *v = x;
+    return kNumber;
+}
+
+Got ReadReal(int fh, double *v)
+{
+    if (eoln)
+        return kEnded;
+    double x = 0;
+    int r = bscanf(fh, "%lf", &x);
+    if (bcut) {
+        SkipToken(fh);
+        return kNoNumber;
+    }
+    if (r < 0 || (r == 0 && eoln))
+        return kEnded;
+    if (!bassigned)
+        return kNoNumber;
+    *v = x;
+    return kNumber;
+}
+
+short Short(int v) { return (short)(v < SHRT_MIN ? SHRT_MIN : v > SHRT_MAX ? SHRT_MAX : v); }
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// The text after the last number, when the line has one: kept to 143
+// characters, the rest of the line dropped.
+bool ReadText(int fh, std::string *text)
+{
+    if (eoln)
+        return false;
+    char buf[FE_BUFSIZE + 1] = "";
+    bscanf(fh, "%[^\n]", buf);
+    bool cut = bcut;
+    if (cut)
+        SkipLine(fh);
+    *text = buf;
+    if (text->size() > (size_t)kMaxText)
+        text->resize(kMaxText);
+    return true;
+}
+
+void ScreenLine(int fh, int s)
+{
+    ScreenInfo &si = SI[s];
+    if (s > numofscreens)
+        numofscreens = s;
+    int v[5] = {si.screentype, si.ncontrols, si.nrows, si.jump, si.jumpmax};
+    for (int i = 0; i < 5; i++)
+        if (ReadInt(fh, &v[i]) == kEnded)
+            break;
+    si.screentype = Short(v[0]);
+    si.ncontrols = (short)Clamp(v[1], 0, MAXCONTROLS - 1);
+    si.nrows = Short(v[2] < 0 ? 0 : v[2]);
+    si.maxrows = si.nrows;
+    si.jump = (short)(v[3] >= 1 && v[3] < MAXSCREENS ? v[3] : 0);
+    si.jumpmax = Short(v[4]);
+    if (si.screentype == 0) {
+        for (int c = 1; c <= si.ncontrols; c++) {
+            MemFree(si.CI[c].rowsgrayed);
+            si.CI[c].rowsgrayed = MemAlloc(((unsigned)si.maxrows + 1) * sizeof(short));
+        }
+    }
+    std::string title;
+    if (ReadText(fh, &title)) {
+        MemFree(si.screentitle);
+        si.screentitle = MemAllocText(title.c_str());
+    }
+}
+
+void FieldLine(int fh, int s, int c)
+{
+    ControlInfo &ci = SI[s].CI[c];
+    int iv[3] = {ci.controltype, ci.fieldtype, ci.length};
+    double rv[2] = {ci.min, ci.max};
+    bool more = true;
+    for (int i = 0; i < 3 && more; i++)
+        more = ReadInt(fh, &iv[i]) != kEnded;
+    for (int i = 0; i < 2 && more; i++)
+        more = ReadReal(fh, &rv[i]) != kEnded;
+    ci.controltype = Short(iv[0]);
+    ci.fieldtype = Short(iv[1]);
+    ci.length = (short)Clamp(iv[2], 0, MAXVALUE);
+    ci.min = rv[0];
+    ci.max = rv[1];
+    Freelist(&ci.list);
+    std::string label;
+    if (ReadText(fh, &label)) {
+        for (size_t at = label.find("\\n"); at != std::string::npos; at = label.find("\\n", at))
+            label.replace(at, 2, "\n");
+        MemFree(ci.label);
+        ci.label = MemAllocText(label.c_str());
+    }
+}
+
+}  // namespace
+
+void initarraydef(HWND hWnd)
+{
+    ClearStorage();
+    ad.xstart = 50;
+    ad.ystart = 60;
+    ad.xgap = 24;
+    ad.ygap = 20;
+    ad.ygridoff = 2;
+    ad.xgridoff = 2;
+    changed = 0;
+    numofscreens = 0;
+
+    int fh = bopenwenv(inifilename, FE_OF_READ, "TALV");
+    if (fh == -1) {
+        std::string msg = std::string("File: ") + inifilename + " not found!";
+        FeMessage(hWnd, msg.c_str(), "", 0 /* MB_OK */);
+        return;
+    }
+    for (;;) {
+        eoln = 0;  // a new line
+        int s = 0, c = -1;
+        int r = bscanf(fh, "%d", &s);
+        if (r < 0)
+            break;
+        bool ok = bassigned && !bcut;
+        if (bcut)
+            SkipToken(fh);
+        if (ok)
+            ok = ReadInt(fh, &c) == kNumber;
+        if (!ok || s < 1 || s >= MAXSCREENS || c < 0 || c >= MAXCONTROLS) {
+            SkipLine(fh);
+            continue;
+        }
+        if (c == 0)
+            ScreenLine(fh, s);
+        else
+            FieldLine(fh, s, c);
+        // A field line whose numbers ended it, or any other line end.
+        if (!eoln)
+            SkipLine(fh);
+    }
+    bclose(fh);
+}
