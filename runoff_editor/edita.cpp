@@ -1,0 +1,214 @@
+// The hooks of EDITA, the runoff input editor.
+#include "edita.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "convers.h"
+#include "display.h"
+#include "edita_res.h"
+#include "editarules.h"
+#include "filemenu.h"
+#include "globals.h"
+#include "menus.h"
+#include "storage.h"
+#include "validate.h"
+
+namespace {
+
+// The rules read and gray through the real control access: with a window
+// the open screen's controls, with window 0 the store.
+const EditaOps kWinOps = {GetControlValue, GrayField, UnGrayField};
+
+bool IsMetName(const char *name)
+{
+    const char *dot = strrchr(name, '.');
+    return dot && lstrcmpiA(dot, ".met") == 0;
+}
+
+// The met data files of the current directory, in the order the search
+// gives them, into the choice list of (1,2).
+int ListMetFiles()
+{
+    ControlInfo &ci = SI[1].CI[2];
+    Freelist(&ci.combolist);
+    int n = 0;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA("*.met", &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    do {
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        // Only names that end in ".met" and that the field holds whole.
+        if (!IsMetName(fd.cFileName) || (int)strlen(fd.cFileName) > ci.length)
+            continue;
+        addtolist(&ci.combolist, fd.cFileName, ci.length);
+        n++;
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return n;
+}
+
+// The list control of field c of the screen window, emptied; 0 when the
+// window holds no such control.
+HWND EmptyListControl(HWND hWnd, int s, int c)
+{
+    if (!hWnd)
+        return 0;
+    HWND hc = GetDlgItem(hWnd, GetControlID(s, c));
+    if (!hc)
+        return 0;
+    char cls[32] = "";
+    GetClassNameA(hc, cls, sizeof cls);
+    if (lstrcmpiA(cls, "ComboBox") == 0)
+        SendMessageA(hc, CB_RESETCONTENT, 0, 0);
+    else
+        SendMessageA(hc, LB_RESETCONTENT, 0, 0);
+    return hc;
+}
+
+void StartSibling(const char *program)
+{
+    std::string cmd = EditaSiblingCommand(program, inputfilename);
+    EditaStartProgram(cmd.c_str(), SW_SHOWMAXIMIZED);
+}
+
+}  // namespace
+
+UINT_PTR EditaStartProgram(const char *cmdline, UINT show)
+{
+    // A running copy registers its main window class under its module name,
+    // without the ".EXE" the command line may carry.
+    std::string cls = EditaWindowClass(cmdline);
+    if (!cls.empty()) {
+        HWND h = FindWindowA(cls.c_str(), 0);
+        if (h) {
+            ShowWindow(h, SW_SHOWMINNOACTIVE);
+            ShowWindow(h, show);
+            return (UINT_PTR)h;
+        }
+    }
+    return SmartWinExec(cmdline, show);
+}
+
+void MainWinInit()
+{
+    EditaFixedLists();
+}
+
+void BeforeInitScreen(HWND, int s)
+{
+    if (s != 1)
+        return;
+    if (ListMetFiles() == 0)
+        FrameworkBox(0, "No MET data files found", 0, MB_OK | MB_ICONINFORMATION);
+}
+
+void InitializeScreen(HWND hWnd, int s)
+{
+    if (s < 1 || s >= MAXSCREENS)
+        return;
+    int inst = SI[s].curinst;
+    std::vector<int> targets = EditaBuildLists(s);
+    for (int c : targets) {
+        HWND hc = EmptyListControl(hWnd, s, c);
+        if (hc)
+            loadcombolist(SI[s].CI[c].combolist, hc);
+    }
+    if (s >= 21 && s <= 23) {
+        int n = SI[s].nrows;
+        if (n > SI[s].maxrows)
+            n = SI[s].maxrows;
+        for (int r = 1; r <= n; r++) {
+            listboxstr[0] = 0;
+            GetArrayField(s, 1, inst, r, listboxstr);
+            DisplayValue(hWnd, s, 1, inst, listboxstr);
+        }
+    }
+}
+
+void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
+{
+    EditaGrayRules(hWnd, s, control, inst, value, kWinOps);
+}
+
+int CheckChar(HWND hWnd, int s, int control, char *value)
+{
+    return CharValidate(hWnd, s, control, value);
+}
+
+void Display_Hints(HWND, int, int, int) {}
+
+void Warning_Screen(HWND hWnd, int s, int curcol, int curinst, int yrow)
+{
+    for (const EditaBox &b : EditaWarnings(s, curcol, curinst, yrow))
+        FrameworkBox(hWnd, b.text.c_str(), b.caption.c_str(), MB_OK | MB_ICONSTOP | MB_SYSTEMMODAL);
+}
+
+double convert(HWND, int s, int control, int inst, char *value)
+{
+    if (s >= 1 && s < MAXSCREENS && control >= 1 && control < SI[s].ncontrols &&
+        control + 1 < MAXCONTROLS && SI[s].CI[control + 1].controltype == KIND_UNITS) {
+        char unit[256] = "";
+        GetField(s, control + 1, inst, unit);
+        return convtom(value, unit);
+    }
+    return convvalue(value);
+}
+
+int CheckField(HWND hWnd, int s, int control, int inst, char *value)
+{
+    int id = EditaFieldRule(hWnd, s, control, inst, value, s == screen, kWinOps);
+    if (id >= 0)
+        return id;
+    return RangeCheckField(hWnd, s, control, inst, value);
+}
+
+int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
+{
+    int result = RangeCheckScreen(hWnd, s, yesno, control, row);
+    if (result)
+        return result;
+    EditaFailure f;
+    if (s == 1) {
+        HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
+        f = EditaPeriodCheck(s == screen ? hWnd : 0, kWinOps);
+        SetCursor(old);
+    } else if (s == 8) {
+        f = EditaCleaningCheck();
+    } else if (s == 13) {
+        f = EditaStationCheck();
+    }
+    if (!f.msg)
+        return 0;
+    *control = f.field;
+    *row = f.row;
+    HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
+    return 1;
+}
+
+void ExtraMenu(HWND hWnd, WPARAM wParam)
+{
+    switch (LOWORD(wParam)) {
+    case IDM_METDATA:
+        EditaStartProgram("QCLM.EXE", SW_SHOWMAXIMIZED);
+        break;
+    case IDM_TABLES:
+    case IDM_BAR_TABLES:
+        StartSibling("POSTA");
+        break;
+    case IDM_GRAPHICS:
+    case IDM_BAR_GRAPHICS:
+        StartSibling("PLOTA");
+        break;
+    case IDM_CALIBRATION:
+    case IDM_BAR_CALIBRATION:
+        StartSibling("CALBA");
+        break;
+    case IDM_IMPORT_RUNOFF:
+        descmenuopen(hWnd, 2);
+        break;
+    }
+}
