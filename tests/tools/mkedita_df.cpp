@@ -1,0 +1,116 @@
+// window-free: writes EDITA's defaults file with the framework's own saved
+// input writer: a small single-event runoff run with one subcatchment on
+// the sample storm STORM.MET.
+//
+//   tool_mkedita_df <EDITA.INI> <EDITA.DF>
+#include <stdio.h>
+#include <string.h>
+
+#include <initializer_list>
+
+#include "globals.h"
+#include "init.h"
+#include "ronescr.h"
+#include "storage.h"
+
+namespace {
+
+void Put(int s, int c, const char *v)
+{
+    char buf[256];
+    snprintf(buf, sizeof buf, "%s", v);
+    SetField(s, c, 1, buf);
+}
+
+// Field by field from field 1.
+void Form(int s, std::initializer_list<const char *> values)
+{
+    int c = 1;
+    for (const char *v : values)
+        Put(s, c++, v);
+}
+
+// One grid row, column by column from column 1.
+void Row(int s, int row, std::initializer_list<const char *> values)
+{
+    int c = 1;
+    for (const char *v : values) {
+        char buf[256];
+        snprintf(buf, sizeof buf, "%s", v);
+        SetArrayField(s, c++, 1, row, buf);
+    }
+    // The rest of the row's columns exist, empty.
+    for (; c <= SI[s].ncontrols; c++) {
+        char empty[1] = "";
+        SetArrayField(s, c, 1, row, empty);
+    }
+    if (SI[s].nrows < row)
+        SI[s].nrows = (short)row;
+}
+
+void Rows(int s, int n)
+{
+    SI[s].nrows = (short)n;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        fprintf(stderr, "usage: %s <EDITA.INI> <EDITA.DF>\n", argv[0]);
+        return 2;
+    }
+    snprintf(inifilename, sizeof inifilename, "%s", argv[1]);
+    initarraydef(0);
+    if (numofscreens != 23) {
+        fprintf(stderr, "%s: expected 23 screens, found %d\n", argv[1], numofscreens);
+        return 1;
+    }
+    for (int s = 1; s <= numofscreens; s++) {
+        SI[s].totalinst = 1;
+        SI[s].curinst = 1;
+        if (SI[s].screentype == 0)
+            Rows(s, 0);
+    }
+
+    Form(1, {"Single-event runoff run", "STORM.MET", "10", "0", "05/14/91", "12", "Hours",
+             "300", "900", "3600"});
+    // No groundwater, no quality, snowmelt not simulated, default evaporation,
+    // U.S. units.
+    Form(2, {"F", "F", "", "T", "F", "F", "", "F", "T", "", "T", "F"});
+    Form(3, {"500", "0.25", "0.25", "0.25", "34", "1.0", "0.5", "0.6", "40", "0"});
+    for (int r = 1; r <= 10; r++) {
+        char v[16];
+        snprintf(v, sizeof v, "%.1f", r / 10.0);
+        Row(4, r, {v});
+        Row(5, r, {v});
+    }
+    Form(6, {"1", "1", "5", "0", "1", "F", "0", "0", "F", "0", "120", "270"});
+    Row(7, 1, {"TSS", "mg/l", "mg/l", "Power-linear", "Power-Exp", "F(area)", "No", "10", "1",
+               "0.5", "0", "0", "1", "2", "0", "0", "0"});
+    Row(8, 1, {"RESID", "Power-linear", "F(area)", "100", "1", "10", "30", "0.5", "5"});
+    Row(9, 1, {"", "", ""});
+    Row(10, 1, {"0"});
+    Row(11, 1, {"10", "0", "Trapezoidal", "5", "500", "0.001", "1", "1", "0.015", "3", "0",
+                "B N weir", "0", "0", "0"});
+    Form(12, {"1", "Horton", "0.00115", "25"});
+    Row(13, 1, {"GAGE1", "1", "10", "500", "10", "30", "0.01", "0.013", "0.25", "0.062",
+                "0.184", "3.0", "0.52", "0.00115"});
+    Row(14, 1, {"1", "", "No", "Yes"});
+    Row(15, 1, {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    Row(16, 1, {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0.5", "0.5", "0.5",
+                "0.5", "0.5"});
+    Row(17, 1, {"1", "", "", "", "", ""});
+    Row(18, 1, {"1", "RESID", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    // Print all input data, daily totals, plots, statistical summary only.
+    Form(19, {"", "T", "F", "F", "F", "F", "F", "F", "", "F", "F", "T", "T", "", "T", "F", "F", ""});
+    Row(20, 1, {"", ""});
+    // The print lists 21 to 23 start empty.
+
+    if (Savefile(argv[2]) != 0) {
+        fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
