@@ -1,0 +1,308 @@
+// window-free: the model input deck's field ways, card lines, framing and the
+// complete-or-nothing file write, shared by the three deck writers.
+#include "deck.h"
+
+#include <ctype.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <limits>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+const DeckFraming DeckRunoff = {" ", false};
+const DeckFraming DeckBlockWide = {"   ", true};
+
+static std::string Format(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    char small[64];
+    va_list copy;
+    va_copy(copy, ap);
+    int n = vsnprintf(small, sizeof small, fmt, copy);
+    va_end(copy);
+    std::string out;
+    if (n < 0) {
+        out.clear();
+    } else if ((size_t)n < sizeof small) {
+        out.assign(small, (size_t)n);
+    } else {
+        out.resize((size_t)n + 1);
+        vsnprintf(&out[0], out.size(), fmt, ap);
+        out.resize((size_t)n);
+    }
+    va_end(ap);
+    return out;
+}
+
+// --- Field ways ---------------------------------------------------------------
+
+long DeckInteger(const char *text)
+{
+    if (!text)
+        return 0;
+    const char *p = text;
+    while (*p && isspace((unsigned char)*p))
+        p++;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        p++;
+    }
+    const long long limit = 2147483647LL;
+    long long v = 0;
+    while (*p >= '0' && *p <= '9') {
+        if (v <= limit)
+            v = v * 10 + (*p - '0');
+        p++;
+    }
+    if (v > limit)
+        v = limit;
+    return (long)(negative ? -v : v);
+}
+
+std::string DeckIntegerText(const char *text) { return Format("%ld", DeckInteger(text)); }
+
+float DeckReal(const char *text)
+{
+    if (!text)
+        return 0.0f;
+    const char *p = text;
+    while (*p && isspace((unsigned char)*p))
+        p++;
+    // The longest prefix of the decimal form: sign, digits, point, digits,
+    // exponent.  Nothing else (no "inf", "nan" or hexadecimal) is a number.
+    const char *start = p;
+    const char *q = p;
+    if (*q == '+' || *q == '-')
+        q++;
+    int digits = 0;
+    while (*q >= '0' && *q <= '9') {
+        q++;
+        digits++;
+    }
+    if (*q == '.') {
+        q++;
+        while (*q >= '0' && *q <= '9') {
+            q++;
+            digits++;
+        }
+    }
+    if (digits == 0)
+        return 0.0f;
+    if (*q == 'e' || *q == 'E') {
+        const char *e = q + 1;
+        if (*e == '+' || *e == '-')
+            e++;
+        if (*e >= '0' && *e <= '9') {
+            while (*e >= '0' && *e <= '9')
+                e++;
+            q = e;
+        }
+    }
+    std::string number(start, (size_t)(q - start));
+    double d = strtod(number.c_str(), 0);
+    if (d > (double)std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    if (d < -(double)std::numeric_limits<float>::max())
+        return -std::numeric_limits<float>::infinity();
+    return (float)d;
+}
+
+std::string DeckRealText(const char *text) { return Format("%f", (double)DeckReal(text)); }
+
+std::string DeckRealValue(double value)
+{
+    float f;
+    if (value > (double)std::numeric_limits<float>::max())
+        f = std::numeric_limits<float>::infinity();
+    else if (value < -(double)std::numeric_limits<float>::max())
+        f = -std::numeric_limits<float>::infinity();
+    else
+        f = (float)value;
+    return Format("%f", (double)f);
+}
+
+bool DeckBlank(const char *text)
+{
+    if (!text)
+        return true;
+    for (const char *p = text; *p; p++)
+        if (*p != ' ')
+            return false;
+    return true;
+}
+
+std::string DeckRawText(const char *text)
+{
+    if (DeckBlank(text))
+        return "0";
+    return text;
+}
+
+std::string DeckQuote(const std::string &text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    out += '\'';
+    return out;
+}
+
+std::string DeckQuotedText(const char *text)
+{
+    std::string s = text ? text : "";
+    size_t end = s.find_last_not_of(' ');
+    s.erase(end == std::string::npos ? 0 : end + 1);
+    return DeckQuote(s);
+}
+
+// One piece of a "mm/dd/yy" text: `len` characters from position `pos` (from 1).
+static long DatePiece(const char *text, size_t pos, size_t len)
+{
+    size_t n = strlen(text);
+    if (pos > n)
+        return 0;
+    std::string piece(text + pos - 1, std::min(len, n - (pos - 1)));
+    return DeckInteger(piece.c_str());
+}
+
+long DeckYymmdd(const char *text)
+{
+    if (!text)
+        return 0;
+    long mm = DatePiece(text, 1, 2);
+    long dd = DatePiece(text, 4, 2);
+    long yy = DatePiece(text, 7, 2);
+    return yy * 10000 + mm * 100 + dd;
+}
+
+std::string DeckYymmddText(const char *text) { return Format("%ld", DeckYymmdd(text)); }
+
+bool DeckFlag(const char *text, char set) { return text && text[0] == set; }
+
+bool DeckSameText(const char *a, const char *b)
+{
+    if (!a)
+        a = "";
+    if (!b)
+        b = "";
+    for (; *a && *b; a++, b++)
+        if (tolower((unsigned char)*a) != tolower((unsigned char)*b))
+            return false;
+    return *a == *b;
+}
+
+int DeckCodeOf(const char *text, const DeckCode *table, int n, int none, bool trim)
+{
+    std::string s = text ? text : "";
+    if (trim) {
+        size_t end = s.find_last_not_of(' ');
+        s.erase(end == std::string::npos ? 0 : end + 1);
+    }
+    for (int i = 0; i < n; i++)
+        if (DeckSameText(s.c_str(), table[i].text))
+            return table[i].code;
+    return none;
+}
+
+// --- Card lines and the deck ----------------------------------------------------
+
+DeckCard &DeckCard::Field(const std::string &text)
+{
+    line_ += ' ';
+    line_ += text;
+    return *this;
+}
+
+DeckCard &DeckCard::Int(long value) { return Field(Format("%ld", value)); }
+
+void Deck::Line(const std::string &text)
+{
+    bytes_ += text;
+    bytes_ += "\r\n";
+}
+
+void Deck::Assign(int unit, const std::string &name)
+{
+    std::string line = "@";
+    line += framing_.assignSpacing;
+    line += Format("%d", unit);
+    line += framing_.assignSpacing;
+    line += DeckQuote(name);
+    Line(line);
+}
+
+void Deck::Titles(const char *description)
+{
+    std::string d = description ? description : "";
+    size_t end = d.find_last_not_of(" \r\n");
+    size_t used = end == std::string::npos ? 0 : end + 1;
+    Line("A1 " + (used == 0 ? std::string("''") : DeckQuote(d.substr(0, 80))));
+    Line("A1 " + (used <= 80 ? std::string("''") : DeckQuote(d.substr(80, 80))));
+}
+
+void Deck::End()
+{
+    bytes_ += "$ENDPROGRAM";
+    if (framing_.endLineEnd)
+        bytes_ += "\r\n";
+}
+
+// --- Files ----------------------------------------------------------------------
+
+bool DeckWriteFile(const std::string &path, const std::string &bytes, std::string *error)
+{
+    std::string fresh = path + ".new";
+    FILE *f = fopen(fresh.c_str(), "wb");
+    if (!f) {
+        if (error)
+            *error = "The file " + path + " cannot be created.";
+        return false;
+    }
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (fflush(f) != 0)
+        ok = false;
+    if (fclose(f) != 0)
+        ok = false;
+    if (ok) {
+#ifdef _WIN32
+        ok = MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+        ok = rename(fresh.c_str(), path.c_str()) == 0;
+#endif
+    }
+    if (!ok) {
+        remove(fresh.c_str());
+        if (error)
+            *error = "The file " + path + " cannot be written.";
+        return false;
+    }
+    return true;
+}
+
+std::string DeckBaseName(const char *inputname)
+{
+    std::string name = inputname ? inputname : "";
+    size_t slash = name.find_last_of("\\/:");
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
+    size_t dot = name.find('.');
+    if (dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
+bool DeckWriteRunTemplate(const std::string &basename, std::string *error)
+{
+    return DeckWriteFile(DECK_RUN_TEMPLATE, basename + "\r\n", error);
+}

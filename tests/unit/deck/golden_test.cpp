@@ -1,0 +1,382 @@
+// The runoff deck from saved input files: EDITA's screen definitions, a
+// hand-written saved input and hand-made met companions give, byte for byte,
+// the hand-worked deck beside it in tests/data/edita.
+#include "wrtinput.h"
+
+#include "globals.h"
+#include "init.h"
+#include "metfile.h"
+#include "ronescr.h"
+#include "storage.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Native(const std::string &path)
+{
+#ifdef FE_WINE
+    std::string p = "Z:" + path;
+    for (char &c : p)
+        if (c == '/')
+            c = '\\';
+    return p;
+#else
+    return path;
+#endif
+}
+
+std::string Data(const std::string &name) { return Native(std::string(FE_TESTDATA) + "/edita/" + name); }
+
+std::string Slurp(const std::string &path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void Spill(const std::string &path, const std::string &bytes)
+{
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f << bytes;
+}
+
+std::string Ints(std::vector<int32_t> v)
+{
+    std::string out(v.size() * 4, '\0');
+    for (size_t i = 0; i < v.size(); i++)
+        MetPutInt32((unsigned char *)&out[i * 4], v[i]);
+    return out;
+}
+
+std::string Reals(std::vector<float> v)
+{
+    std::string out(v.size() * 4, '\0');
+    for (size_t i = 0; i < v.size(); i++)
+        MetPutFloat32((unsigned char *)&out[i * 4], v[i]);
+    return out;
+}
+
+// .MT4: evaporation 0.1, 0.5, 0.75, ... 3.0 (steps of 0.25), then the C2
+// values 0.5, 1.0, ... 6.0.
+std::vector<float> Mt4Values()
+{
+    std::vector<float> v;
+    for (int m = 1; m <= 12; m++)
+        v.push_back(m == 1 ? 0.1f : 0.25f * m);
+    for (int m = 1; m <= 12; m++)
+        v.push_back(0.5f * m);
+    return v;
+}
+
+// The companions of a met file base name: two rain gages; .MT3 with three
+// values after the first value 0.75.
+void WriteCompanions(const std::string &base)
+{
+    Spill(base + ".MT1", Ints({0, 2, 0}));
+    Spill(base + ".MT2", "");
+    Spill(base + ".MT3", Reals({3.0f, 0.75f, 1.25f, 2.5f, -0.125f}));
+    Spill(base + ".MT4", Reals(Mt4Values()));
+}
+
+class RunoffDeck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        old_ = std::filesystem::current_path();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char &c : name)
+            c = c == '/' ? '_' : c;
+        dir_ = std::filesystem::temp_directory_path() / ("rundeck_" + name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::filesystem::current_path(dir_);
+        WriteCompanions("deck_met");
+        WriteCompanions("deck_si");
+
+        std::string ini = Native(std::string(FE_TESTDATA) + "/../../resources/EDITA/EDITA.INI");
+        snprintf(inifilename, sizeof inifilename, "%s", ini.c_str());
+        initarraydef(0);
+        ASSERT_EQ(23, numofscreens);
+    }
+    void TearDown() override
+    {
+        FreeDataStorage();
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Reads tests/data/edita/<name>.inp as the input file <name>.inp.
+    void Load(const std::string &name)
+    {
+        ASSERT_EQ(0, Readfile(Data(name + ".inp").c_str()));
+        snprintf(inputfilename, sizeof inputfilename, "%s.inp", name.c_str());
+        ASSERT_NE("", Value(1, 2)) << "no values read from " << name;
+    }
+    static std::string Value(int s, int c)
+    {
+        char buf[512] = "";
+        GetField(s, c, 1, buf);
+        return buf;
+    }
+    static void Put(int s, int c, const char *v)
+    {
+        char buf[512];
+        snprintf(buf, sizeof buf, "%s", v);
+        SetField(s, c, 1, buf);
+    }
+    static void PutCell(int s, int c, int r, const char *v)
+    {
+        char buf[512];
+        snprintf(buf, sizeof buf, "%s", v);
+        SetArrayField(s, c, 1, r, buf);
+    }
+    // Writes the deck; its lines (without line ends) in `lines`.
+    int Write(std::vector<std::string> *lines, std::string *message = nullptr)
+    {
+        int rc = WriteInputFile(message);
+        if (lines) {
+            lines->clear();
+            std::stringstream ss(Slurp(RunoffDeckName()));
+            std::string l;
+            while (std::getline(ss, l)) {
+                if (!l.empty() && l.back() == '\r')
+                    l.pop_back();
+                lines->push_back(l);
+            }
+        }
+        return rc;
+    }
+    static bool Has(const std::vector<std::string> &lines, const std::string &prefix)
+    {
+        for (const std::string &l : lines)
+            if (l.compare(0, prefix.size(), prefix) == 0)
+                return true;
+        return false;
+    }
+    static std::string Line(const std::vector<std::string> &lines, const std::string &key)
+    {
+        for (const std::string &l : lines)
+            if (l.compare(0, key.size() + 1, key + " ") == 0)
+                return l;
+        return "";
+    }
+
+    std::filesystem::path old_, dir_;
+};
+
+class GoldenDeck : public RunoffDeck, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(GoldenDeck, MatchesTheHandWorkedDeck)
+{
+    std::string name = GetParam();
+    Load(name);
+    std::string message = "unset";
+    ASSERT_EQ(WRT_OK, WriteInputFile(&message)) << message;
+    EXPECT_EQ("", message);
+    EXPECT_EQ(name + ".RUN", RunoffDeckName());
+    std::string expected = Slurp(Data(name + ".RUN"));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected, Slurp(name + ".RUN"));
+    EXPECT_FALSE(std::filesystem::exists(name + ".RUN.new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, GoldenDeck,
+                         ::testing::Values("deck_single", "deck_snow", "deck_quality", "deck_weirs", "deck_print"));
+
+// --- Companions that a card needs: the deck is left as it was --------------------
+
+struct MetCase {
+    const char *what;
+    const char *input;
+    const char *file;       // companion replaced
+    int nreals;             // reals it then holds; -1 = removed
+    std::vector<float> mt3; // .MT3 contents when file is .MT3
+    int result;
+};
+
+TEST_F(RunoffDeck, IncompleteCompanionsLeaveThePreviousDeck)
+{
+    const MetCase cases[] = {
+        {"no .MT4, snowmelt (C2)", "deck_single", "deck_met.MT4", -1, {}, WRT_NOMET},
+        {".MT4 of 20 reals, snowmelt (C2)", "deck_snow", "deck_si.MT4", 20, {}, WRT_SHORTMET},
+        {".MT4 of 11 reals, evaporation (F1)", "deck_single", "deck_met.MT4", 11, {}, WRT_SHORTMET},
+        {"no .MT3, single event (C5)", "deck_single", "deck_met.MT3", -1, {}, WRT_NOMET},
+        {".MT3 header alone", "deck_single", "deck_met.MT3", 0, {3.0f}, WRT_SHORTMET},
+        {".MT3 count 3, two values", "deck_single", "deck_met.MT3", 0, {3.0f, 0.5f, 1.0f, 2.0f}, WRT_SHORTMET},
+    };
+    for (const MetCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteCompanions("deck_met");
+        WriteCompanions("deck_si");
+        Load(c.input);
+        Spill(std::string(c.input) + ".RUN", "previous deck\r\n");
+        if (c.nreals < 0) {
+            std::filesystem::remove(c.file);
+        } else if (!c.mt3.empty()) {
+            Spill(c.file, Reals(c.mt3));
+        } else {
+            std::vector<float> v = Mt4Values();
+            v.resize((size_t)c.nreals);
+            Spill(c.file, Reals(v));
+        }
+        std::string message;
+        EXPECT_EQ(c.result, WriteInputFile(&message));
+        EXPECT_NE(std::string::npos, message.find(c.file)) << message;
+        EXPECT_NE(std::string::npos, message.find(std::string(c.input) + ".RUN was not written")) << message;
+        EXPECT_EQ("previous deck\r\n", Slurp(std::string(c.input) + ".RUN"));
+        EXPECT_FALSE(std::filesystem::exists(std::string(c.input) + ".RUN.new"));
+    }
+}
+
+TEST_F(RunoffDeck, CompanionsThatNoCardNeedsOrMayMiss)
+{
+    // .MT4 of 20 reals is enough for F1 alone; no .MT1 gives no rain gages;
+    // an .MT3 count of 0 gives no C5.
+    Load("deck_single");
+    Put(2, 4, "T");
+    Put(2, 5, "F");
+    std::vector<float> v = Mt4Values();
+    v.resize(20);
+    Spill("deck_met.MT4", Reals(v));
+    std::filesystem::remove("deck_met.MT1");
+    std::vector<std::string> lines;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("B1 0 0 0 0 0 1 10 30 14 5 91", Line(lines, "B1"));
+    EXPECT_EQ("F1 0.100000 0.500000 0.750000 1.000000 1.250000 1.500000 1.750000 2.000000 2.250000 2.500000 "
+              "2.750000 3.000000",
+              Line(lines, "F1"));
+    EXPECT_FALSE(Has(lines, "C"));
+
+    Load("deck_single");
+    WriteCompanions("deck_met");
+    Spill("deck_met.MT3", Reals({0.0f, 0.75f}));
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_FALSE(Has(lines, "C5"));
+    ASSERT_TRUE(Has(lines, "C2 12 1 0.500000"));
+    for (size_t i = 0; i + 1 < lines.size(); i++)
+        if (lines[i].compare(0, 2, "C2") == 0)
+            EXPECT_EQ("D1 1", lines[i + 1]);
+}
+
+// --- Rows, display and gray flags ------------------------------------------------
+
+TEST_F(RunoffDeck, RowsPastTheRowCountAreNotWritten)
+{
+    // Values left in the store after a count was lowered.
+    Load("deck_print");
+    PutCell(11, 1, 4, "9");
+    PutCell(11, 2, 4, "3");
+    PutCell(11, 3, 4, "Circular");
+    PutCell(13, 2, 2, "2");
+    PutCell(21, 1, 3, "9");
+    PutCell(23, 1, 4, "9");
+    std::vector<std::string> lines;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ(Slurp(Data("deck_print.RUN")), Slurp("deck_print.RUN"));
+
+    // Raised again, the rows count.
+    SI[11].nrows = 4;
+    SI[21].nrows = 3;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("G1 9 3 2 0 0 0 0 0 0 0 0", Line(lines, "G1 9"));
+    EXPECT_EQ("M1 4 0", Line(lines, "M1"));
+    EXPECT_EQ("M3 -7 3 5 9", Line(lines, "M3"));
+}
+
+TEST_F(RunoffDeck, DisplayAndGrayFlagsDecideCards)
+{
+    // Groundwater off: no H2, H3, H4.
+    Load("deck_snow");
+    SI[14].display = 0;
+    std::vector<std::string> lines;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_FALSE(Has(lines, "H2") || Has(lines, "H3") || Has(lines, "H4"));
+    EXPECT_EQ(3, std::count_if(lines.begin(), lines.end(), [](const std::string &l) { return l.compare(0, 3, "H1 ") == 0; }));
+    SI[14].display = 1;
+
+    // A run shorter than 30 days grays the sweeping days: J1 ends 0 0.  No
+    // pairs screen, no groundwater quality screen: no J4, no J5.
+    Load("deck_quality");
+    SI[6].CI[11].grayed = 1;
+    SI[6].CI[12].grayed = 1;
+    SI[9].display = 0;
+    SI[10].display = 0;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("J1 3 2 1 1 5.000000 1.500000 2.000000 2.500000 0.750000 0 0", Line(lines, "J1"));
+    EXPECT_FALSE(Has(lines, "J4") || Has(lines, "J5"));
+    EXPECT_TRUE(Has(lines, "K1 2 2.5"));
+    SI[6].CI[11].grayed = 0;
+    SI[6].CI[12].grayed = 0;
+    SI[9].display = 1;
+    SI[10].display = 1;
+
+    // Erosion off: no K1.  Quality off: no J and no L cards.
+    Put(6, 6, "F");
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_FALSE(Has(lines, "K1"));
+    EXPECT_EQ("J1 3 2 0 1 5.000000 1.500000 2.000000 2.500000 0.750000 120 270", Line(lines, "J1"));
+    Put(2, 2, "F");
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_FALSE(Has(lines, "J") || Has(lines, "K") || Has(lines, "L"));
+}
+
+TEST_F(RunoffDeck, EmptyNamesAndUnknownCodes)
+{
+    // An empty pair row matches no constituent, even an unnamed one.
+    Load("deck_quality");
+    PutCell(7, 1, 3, "");
+    PutCell(9, 1, 3, "");
+    PutCell(9, 2, 3, "");
+    std::vector<std::string> lines;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("J4 2 2 0.050000", Line(lines, "J4"));
+    EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), [](const std::string &l) { return l.compare(0, 3, "J4 ") == 0; }));
+
+    // A channel type that is none of the seven is written as type 0, without G2.
+    Load("deck_weirs");
+    PutCell(11, 3, 1, "Trapezoid");
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("G1 40000 1 0 5 100 0.001 2 2 0.014 3 4", Line(lines, "G1 40000"));
+    EXPECT_FALSE(Has(lines, "G2 0 2.5"));
+}
+
+// --- Names ----------------------------------------------------------------------
+
+TEST_F(RunoffDeck, LongNamesAndQuotesInNames)
+{
+    Load("deck_print");
+    snprintf(inputfilename, sizeof inputfilename, "%s", "O'Hare_storm_of_june_1991.v2.inp");
+    Put(1, 2, "a_long_met_name_1991.met");
+    std::vector<std::string> lines;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("O'Hare_storm_of_june_1991.RUN", RunoffDeckName());
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ("@ 8 'O''Hare_storm_of_june_1991.INT'", lines[2]);
+    EXPECT_EQ("@ 20 'a_long_met_name_1991.MT1'", lines[3]);
+    EXPECT_EQ("@ 30 'a_long_met_name_1991.MT2'", lines[4]);
+    EXPECT_EQ("B1 0 0 0 0 0 0 0 0 1 6 91", Line(lines, "B1"));  // its .MT1 is not there
+}
+
+TEST_F(RunoffDeck, DeckThatCannotBeWritten)
+{
+    Load("deck_print");
+    std::filesystem::create_directory("deck_print.RUN.new");
+    std::string message;
+    EXPECT_EQ(WRT_NODECK, WriteInputFile(&message));
+    EXPECT_EQ("The file deck_print.RUN cannot be created.", message);
+    EXPECT_FALSE(std::filesystem::exists("deck_print.RUN"));
+}
+
+}  // namespace
