@@ -1,0 +1,302 @@
+// The saved input file: byte-exact writing, reading back, the partial and
+// one-screen readers, failed saves, and damaged files that are read in step.
+#include "fwtest.h"
+#include "globals.h"
+#include "init.h"
+#include "ronescr.h"
+#include "storage.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string Lines(std::initializer_list<const char *> xs)
+{
+    std::string s;
+    for (const char *x : xs)
+        s += std::string(x) + "\r\n";
+    return s;
+}
+
+class Saved : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ResetAllStorage();
+        snprintf(inifilename, sizeof inifilename, "%s", fw::Data("defs.INI").c_str());
+        initarraydef(0);
+        ASSERT_EQ(5, numofscreens);
+        dir = fw::TempDir();
+    }
+    void TearDown() override { ResetAllStorage(); }
+    std::string Get(int s, int c, int k)
+    {
+        char b[256];
+        GetField(s, c, k, b);
+        return b;
+    }
+    std::string Row(int s, int c, int k, int r)
+    {
+        char b[256];
+        GetArrayField(s, c, k, r, b);
+        return b;
+    }
+    void Set(int s, int c, int k, const char *v)
+    {
+        char b[256];
+        snprintf(b, sizeof b, "%s", v);
+        SetField(s, c, k, b);
+    }
+    void SetRow(int s, int c, int k, int r, const char *v)
+    {
+        char b[256];
+        snprintf(b, sizeof b, "%s", v);
+        SetArrayField(s, c, k, r, b);
+    }
+    // Reads bytes as a saved input file.
+    void ReadText(const std::string &bytes)
+    {
+        std::string p = dir + "in.INP";
+        fw::WriteBytes(p, bytes);
+        Readfile(p.c_str());
+    }
+    std::string dir;
+};
+
+TEST_F(Saved, WritesTheHandWorkedFile)
+{
+    Set(1, 1, 1, "Run one");
+    Set(1, 2, 1, "12.5");
+    Set(1, 3, 1, "T");
+    const char *col1[] = {"1", "2", "3"};
+    for (int r = 1; r <= 3; r++)
+        SetRow(2, 1, 1, r, col1[r - 1]);
+    SetRow(2, 2, 1, 1, "10.5");
+    SetRow(2, 3, 1, 1, "Circular");
+    SetRow(2, 3, 1, 2, "Rect");
+    SetRow(2, 1, 2, 1, "4");  // last: a first store into a field resets totalinst to 1
+    Set(3, 1, 1, "Lead");
+    SetRow(3, 2, 1, 1, "Zinc");
+    SetRow(3, 2, 1, 2, "Copper");
+    SI[3].nrows = 5;  // the row count written is the list's leading rows
+    Set(5, 1, 1, "1");
+    Set(5, 1, 2, "2");
+    Set(5, 1, 3, "3");
+    Set(5, 2, 1, "a");
+    Set(5, 2, 3, "c");
+    std::string out = dir + "out.INP";
+    ASSERT_EQ(0, Savefile(out.c_str()));
+    EXPECT_EQ(fw::ReadBytes(fw::Data("saved.INP")), fw::ReadBytes(out));
+    EXPECT_EQ(5, SI[3].nrows);  // restored after the write
+    EXPECT_FALSE(fw::Exists(out + ".~sv"));
+}
+
+TEST_F(Saved, ReadsAndRewritesByteForByte)
+{
+    Readfile(fw::Data("saved.INP").c_str());
+    EXPECT_EQ("Run one", Get(1, 1, 1));
+    EXPECT_EQ(2, SI[2].totalinst);
+    EXPECT_EQ(4, SI[2].nrows);
+    EXPECT_EQ("Rect", Row(2, 3, 1, 2));
+    EXPECT_EQ("4", Row(2, 1, 2, 1));
+    EXPECT_EQ(2, SI[3].nrows);
+    EXPECT_EQ("Copper", Row(3, 2, 1, 2));
+    EXPECT_EQ("Lead", Get(3, 1, 1));
+    EXPECT_EQ(3, SI[5].totalinst);
+    EXPECT_EQ("c", Get(5, 2, 3));
+    EXPECT_EQ(0, SI[4].ncontrols);
+    std::string out = dir + "again.INP";
+    ASSERT_EQ(0, Savefile(out.c_str()));
+    EXPECT_EQ(fw::ReadBytes(fw::Data("saved.INP")), fw::ReadBytes(out));
+}
+
+TEST_F(Saved, GridBlockHasOneLinePerFieldInstanceAndRow)
+{
+    numofscreens = 2;
+    SI[2].totalinst = 2;
+    std::string out = dir + "grid.INP";
+    ASSERT_EQ(0, Savefile(out.c_str()));
+    std::string b = fw::ReadBytes(out);
+    size_t at = b.find("2 3 2 4 ");
+    ASSERT_NE(std::string::npos, at);
+    std::string block = b.substr(at + 8);
+    EXPECT_EQ(24, std::count(block.begin(), block.end(), '\n'));
+    EXPECT_EQ(std::string("1 3 1 \r\n\r\n\r\n"), b.substr(0, at));  // a form: 3 numbers, a line a field
+}
+
+TEST_F(Saved, ListRowsAreLeadingRowsAndPackOnRead)
+{
+    numofscreens = 3;
+    SetRow(3, 2, 1, 1, "Zinc");
+    SetRow(3, 2, 1, 2, " ");
+    SetRow(3, 2, 1, 3, "Iron");
+    std::string out = dir + "list.INP";
+    ASSERT_EQ(0, Savefile(out.c_str()));
+    EXPECT_NE(std::string::npos, fw::ReadBytes(out).find("3 2 1 1 \r\nZinc\r\n\x1a"));
+    // Written with row count 4 by hand: blank rows drop and the rest move up.
+    ReadText("3 2 2 4 name\r\n\r\n" + Lines({"x", "", "  ", "y"}) + Lines({"", "p", "", ""}));
+    EXPECT_EQ("x", Row(3, 2, 1, 1));
+    EXPECT_EQ("y", Row(3, 2, 1, 2));
+    EXPECT_EQ("", Row(3, 2, 1, 3));
+    EXPECT_EQ("p", Row(3, 2, 2, 1));
+    EXPECT_EQ(2, SI[3].nrows);
+    EXPECT_EQ("name", Get(3, 1, 1));
+}
+
+TEST_F(Saved, FieldCountOfTheFileReplacesTheDefinitions)
+{
+    ReadText("1 2 1 " + Lines({"a", "b"}));
+    EXPECT_EQ(2, SI[1].ncontrols);
+    EXPECT_EQ("b", Get(1, 2, 1));
+}
+
+TEST_F(Saved, MissingFileEmptiesTheStore)
+{
+    Set(1, 1, 1, "old");
+    EXPECT_EQ(0, Readfile((dir + "none.INP").c_str()));
+    EXPECT_EQ("", Get(1, 1, 1));
+    EXPECT_EQ(0, IsField(1, 1));
+}
+
+TEST_F(Saved, FailedSaveKeepsThePreviousFile)
+{
+    std::string out = dir + "keep.INP";
+    fw::WriteBytes(out, "previous");
+    // The temporary name is taken by a folder: nothing can be written.
+    std::filesystem::create_directory(out + ".~sv");
+    EXPECT_EQ(-1, Savefile(out.c_str()));
+    EXPECT_EQ("previous", fw::ReadBytes(out));
+    std::filesystem::remove(out + ".~sv");
+    // A folder that does not exist.
+    EXPECT_EQ(-1, Savefile((dir + "no" + "/" + "x.INP").c_str()));
+    EXPECT_EQ(-1, Savefile(""));
+    // A good save replaces the old file whole.
+    Set(1, 1, 1, "new");
+    EXPECT_EQ(0, Savefile(out.c_str()));
+    std::string b = fw::ReadBytes(out);
+    EXPECT_EQ("1 3 1 new\r\n", b.substr(0, 11));
+    EXPECT_EQ('\x1a', b.back());
+}
+
+TEST_F(Saved, PartialReadCopiesOneInstance)
+{
+    Set(5, 1, 1, "keep");
+    Readpartialfile(fw::Data("saved.INP").c_str(), 5, 5, 2, 4);
+    EXPECT_EQ("keep", Get(5, 1, 1));
+    EXPECT_EQ("2", Get(5, 1, 4));
+    EXPECT_EQ("", Get(5, 2, 4));
+    EXPECT_EQ(0, IsField(1, 1));
+    Readpartialfile(fw::Data("saved.INP").c_str(), 2, 3, 1, 2);
+    EXPECT_EQ("3", Row(2, 1, 2, 3));
+    EXPECT_EQ("Rect", Row(2, 3, 2, 2));
+    EXPECT_EQ("Lead", Get(3, 1, 2));
+    EXPECT_EQ("Copper", Row(3, 2, 2, 2));
+    EXPECT_EQ(5, SI[3].maxrows);
+    Readpartialfile((dir + "none.INP").c_str(), 1, 5, 1, 1);  // nothing
+    EXPECT_EQ(0, IsField(1, 1));
+}
+
+TEST_F(Saved, OneScreenOfAnotherProgram)
+{
+    const int kinds[] = {1, 1, 1, 0, 1};  // screen 3 is a grid
+    MEMHANDLE h = 99;
+    int n = -1, r = -1;
+    std::string f = fw::Data("other.INP");
+    ASSERT_EQ(0, ReadOneScreen(f.c_str(), 3, kinds, &h, &n, &r, 79));
+    ASSERT_NE(0u, h);
+    EXPECT_EQ(2, n);
+    EXPECT_EQ(2, r);
+    const char *want[] = {"r1c1", "r2c1", "r1c2", "r2c2"};
+    char buf[80];
+    for (int i = 1; i <= 4; i++) {
+        GetCharArray(h, i, 79, buf);
+        EXPECT_STREQ(want[i - 1], buf);
+    }
+    MemFree(h);
+    ASSERT_EQ(0, ReadOneScreen(f.c_str(), 3, kinds, &h, &n, &r, 3));
+    GetCharArray(h, 4, 3, buf);
+    EXPECT_STREQ("r2c", buf);  // cut to the caller's size
+    MemFree(h);
+    ASSERT_EQ(0, ReadOneScreen(f.c_str(), 2, kinds, &h, &n, &r, 79));
+    GetCharArray(h, 1, 79, buf);
+    EXPECT_STREQ("C", buf);
+    MemFree(h);
+    EXPECT_EQ(0, ReadOneScreen(f.c_str(), 4 + 5, kinds, &h, &n, &r, 79));  // beyond the last
+    EXPECT_EQ(0u, h);
+    EXPECT_EQ(0, ReadOneScreen((dir + "none").c_str(), 1, kinds, &h, &n, &r, 79));
+    EXPECT_EQ(0u, h);
+}
+
+// Damaged files: each case is read, then the checks show what was kept.
+TEST_F(Saved, DamagedFilesAreReadInStep)
+{
+    std::string longv(300, 'x');
+    struct Case {
+        const char *what;
+        std::string bytes;
+        std::function<void(Saved *)> check;
+    } cases[] = {
+        {"screen outside the table ends the read",
+         "1 3 1 " + Lines({"a", "b", "c"}) + "40 1 1 " + Lines({"x"}) + "5 2 1 " + Lines({"p", "q"}),
+         [](Saved *t) {
+             EXPECT_EQ("c", t->Get(1, 3, 1));
+             EXPECT_EQ(0, IsField(5, 1));
+         }},
+        {"screen 0 and negative screens too", "0 1 1 " + Lines({"x"}) + "1 1 1 " + Lines({"a"}),
+         [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
+        {"rows above the capacity", "2 3 1 9 " + Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9"}) +
+                                        Lines({"", "", "", "", "", "", "", "", ""}) +
+                                        Lines({"c", "", "", "", "", "", "", "", "z"}) + "1 3 1 " + Lines({"a", "b", "c"}),
+         [](Saved *t) {
+             EXPECT_EQ(4, SI[2].nrows);
+             EXPECT_EQ("4", t->Row(2, 1, 1, 4));
+             EXPECT_EQ("c", t->Row(2, 3, 1, 1));
+             EXPECT_EQ("b", t->Get(1, 2, 1));
+         }},
+        {"an over-long line", "5 2 1 " + longv + "\r\n" + Lines({"q"}) + "1 1 1 " + Lines({"a"}),
+         [](Saved *t) {
+             EXPECT_EQ("xxxxxx", t->Get(5, 1, 1));  // cut to the field's length
+             EXPECT_EQ("q", t->Get(5, 2, 1));
+             EXPECT_EQ("a", t->Get(1, 1, 1));
+         }},
+        {"a truncated file", "5 2 3 " + Lines({"1", "2"}) + "3",
+         [](Saved *t) {
+             EXPECT_EQ(3, SI[5].totalinst);
+             EXPECT_EQ("3", t->Get(5, 1, 3));
+             EXPECT_EQ(0, IsField(5, 2));
+         }},
+        {"a header cut short", "5 2", [](Saved *) { EXPECT_EQ(0, IsField(5, 1)); }},
+        {"negative counts", "2 3 -2 -3 " + Lines({"a", "b", "c", "d", "e", "f"}) + "1 1 1 " + Lines({"z"}),
+         [](Saved *t) {
+             EXPECT_EQ(2, SI[2].totalinst);
+             EXPECT_EQ(0, SI[2].nrows);
+             EXPECT_EQ("b", t->Row(2, 1, 2, 1));
+             EXPECT_EQ("f", t->Row(2, 3, 2, 1));
+             EXPECT_EQ("z", t->Get(1, 1, 1));
+         }},
+        {"no header at all", "abc def\r\n", [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
+        {"an over-long number", std::string(300, '7') + " 1 1 x\r\n", [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ReadText(c.bytes);
+        c.check(this);
+    }
+    // Many fields: 58 kept, the rest read.
+    std::string many = "5 60 1 ";
+    for (int i = 1; i <= 60; i++)
+        many += "v" + std::to_string(i) + "\r\n";
+    ReadText(many + "1 1 1 " + Lines({"after"}));
+    EXPECT_EQ(58, SI[5].ncontrols);
+    EXPECT_EQ("v2", Get(5, 2, 1));
+    EXPECT_EQ("after", Get(1, 1, 1));
+}
+
+}  // namespace
