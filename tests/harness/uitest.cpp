@@ -42,9 +42,10 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
         HWND h = (HWND)wParam;
         if (ClassOf(h) == "#32770" && GetPropA(h, "ui.seen") == 0) {
             SetPropA(h, "ui.seen", (HANDLE)1);
-            // A message box is a dialog of user32's own resources.
-            if ((HINSTANCE)GetWindowLongPtrA(h, GWLP_HINSTANCE) == GetModuleHandleA("user32.dll") &&
-                GetDlgItem(h, 0xFFFF)) {
+            // A message box is a dialog of user32's own (under Wine its
+            // instance is 0) whose text is the static 0xFFFF.
+            HINSTANCE inst = (HINSTANCE)GetWindowLongPtrA(h, GWLP_HINSTANCE);
+            if ((inst == 0 || inst == GetModuleHandleA("user32.dll")) && GetDlgItem(h, 0xFFFF)) {
                 Box b;
                 b.caption = Text(h);
                 b.text = Text(h, 0xFFFF);
