@@ -1,0 +1,73 @@
+// The EDITA screen table with its defaults loaded, for the rule tests.
+#ifndef EDITA_FIXTURE_H
+#define EDITA_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editarules.h"
+#include "globals.h"
+#include "init.h"
+#include "ronescr.h"
+#include "storage.h"
+
+// A path under tests/data as this build's file functions take it.
+inline std::string DataPath(const std::string &rel)
+{
+#ifdef FE_WINE
+    return std::string("Z:") + FE_TESTDATA + "/" + rel;
+#else
+    return std::string(FE_TESTDATA) + "/" + rel;
+#endif
+}
+
+inline std::string MetPath(const char *name) { return DataPath(std::string("edita/") + name); }
+
+class EditaStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string ini = DataPath("../../resources/EDITA/EDITA.INI");
+        snprintf(inifilename, sizeof inifilename, "%s", ini.c_str());
+        initarraydef(0);
+        ASSERT_EQ(numofscreens, 23);
+        ASSERT_EQ(Readfile(DataPath("../../resources/EDITA/EDITA.DF").c_str()), 0);
+        for (int s = 1; s <= numofscreens; s++)
+            SI[s].display = 1;
+        screen = 0;
+    }
+    void TearDown() override { FreeAllStorage(); }
+
+    static std::string Get(int s, int c, int inst = 1)
+    {
+        char b[256] = "";
+        GetField(s, c, inst, b);
+        return b;
+    }
+    static std::string Row(int s, int c, int r)
+    {
+        char b[256] = "";
+        GetArrayField(s, c, 1, r, b);
+        return b;
+    }
+    static void Put(int s, int c, const std::string &v)
+    {
+        char b[256];
+        snprintf(b, sizeof b, "%s", v.c_str());
+        SetField(s, c, 1, b);
+    }
+    static void PutRow(int s, int c, int r, const std::string &v)
+    {
+        char b[256];
+        snprintf(b, sizeof b, "%s", v.c_str());
+        SetArrayField(s, c, 1, r, b);
+    }
+    static void Gray(int s, int c, const std::string &v)
+    {
+        EditaGrayRules(0, s, c, 1, v.c_str(), EditaStoreOps);
+    }
+    static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }
+};
+
+#endif
