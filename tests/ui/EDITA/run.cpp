@@ -1,0 +1,253 @@
+// Run and the batch run of EDITA: the runoff deck, the run template and the
+// engine start.  The batch run "EDITA.EXE /rFILE" runs as a program of its
+// own; Open and Run go through the real main window.  Both must write the
+// hand-worked decks of tests/data/edita; the engine stand-in records that it
+// ran and what "qexec.TEM" held.
+#include "uitest.h"
+
+#include "globals.h"
+#include "menus.h"
+#include "metfile.h"
+
+#include <gtest/gtest.h>
+
+#include <dlgs.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const kDecks[] = {"deck_single", "deck_snow", "deck_quality", "deck_weirs", "deck_print"};
+
+std::string Ints(std::vector<int32_t> v)
+{
+    std::string out(v.size() * 4, '\0');
+    for (size_t i = 0; i < v.size(); i++)
+        MetPutInt32((unsigned char *)&out[i * 4], v[i]);
+    return out;
+}
+
+std::string Reals(std::vector<float> v)
+{
+    std::string out(v.size() * 4, '\0');
+    for (size_t i = 0; i < v.size(); i++)
+        MetPutFloat32((unsigned char *)&out[i * 4], v[i]);
+    return out;
+}
+
+// The companions the decks were worked out with: two rain gages; .MT3 with
+// 0.75 and three values; .MT4 with evaporation 0.1, 0.5, 0.75 ... 3.0 and
+// the snowmelt values 0.5, 1.0 ... 6.0.
+void WriteCompanions(const std::string &base)
+{
+    std::vector<float> mt4;
+    for (int m = 1; m <= 12; m++)
+        mt4.push_back(m == 1 ? 0.1f : 0.25f * m);
+    for (int m = 1; m <= 12; m++)
+        mt4.push_back(0.5f * m);
+    ui::WriteFile(base + ".MT1", Ints({0, 2, 0}));
+    ui::WriteFile(base + ".MT2", "");
+    ui::WriteFile(base + ".MT3", Reals({3.0f, 0.75f, 1.25f, 2.5f, -0.125f}));
+    ui::WriteFile(base + ".MT4", Reals(mt4));
+}
+
+std::string Expected(const std::string &name)
+{
+    std::string p = std::string("Z:") + FE_TESTDATA + "/edita/" + name + ".RUN";
+    for (char &c : p)
+        if (c == '/')
+            c = '\\';
+    return ui::ReadFile(p);
+}
+
+bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The engine stand-in runs on its own: wait until its record holds `want`.
+std::string EngineLog(const std::string &want, int ms = 10000)
+{
+    std::string log;
+    for (int waited = 0; waited <= ms; waited += 50) {
+        log = ui::ReadFile("standins.log");
+        if (!want.empty() && log.find(want) != std::string::npos)
+            break;
+        Sleep(50);
+    }
+    return log;
+}
+
+// EDITA.EXE of the build's bin folder, run in the working folder with the
+// given arguments; its exit code, or -1 when it did not end within 60 s.
+int Batch(const std::string &args)
+{
+    char exe[MAX_PATH * 4];
+    GetModuleFileNameA(0, exe, sizeof exe);
+    std::string build = exe;
+    build.erase(build.find_last_of("\\/"));
+    build.erase(build.find_last_of("\\/"));
+    std::string program = build + "\\bin\\EDITA.EXE";
+    std::string cmd = "\"" + program + "\" " + args;
+    std::vector<char> line(cmd.begin(), cmd.end());
+    line.push_back(0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(program.c_str(), line.data(), 0, 0, FALSE, 0, 0, ui::WorkDir().c_str(), &si, &pi))
+        return -2;
+    DWORD rc = (DWORD)-1;
+    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(pi.hProcess, &rc);
+    else
+        TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return (int)rc;
+}
+
+// File Open through the open dialog, typing the file name.
+void Open(const std::string &file)
+{
+    ui::OnDialog([file](HWND dlg) {
+        SetDlgItemTextA(dlg, cmb13, file.c_str());
+        SetDlgItemTextA(dlg, edt1, file.c_str());
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+    });
+    ui::AnswerBoxes({IDNO});  // a save question for the input before
+    ui::Command(IDM_OPEN);
+    ui::Pump(10);
+    ui::OnDialog(nullptr);
+    ui::AnswerBoxes({});
+}
+
+std::string BoxTexts(const std::vector<ui::Box> &boxes)
+{
+    std::string s;
+    for (const ui::Box &b : boxes)
+        s += "[" + b.caption + "] " + b.text + "\n";
+    return s;
+}
+
+class Run : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const char *d : kDecks)
+            ASSERT_TRUE(ui::CopyTestData(std::string("edita/") + d + ".inp", std::string(d) + ".inp")) << d;
+        ASSERT_TRUE(ui::CopyTestData("edita/deck_met.met", "deck_met.met"));
+        ASSERT_TRUE(ui::CopyTestData("edita/deck_si.met", "deck_si.met"));
+    }
+    void SetUp() override
+    {
+        WriteCompanions("deck_met");
+        WriteCompanions("deck_si");
+        DeleteFileA("standins.log");
+        DeleteFileA("qexec.TEM");
+        DeleteFileA("errlog.log");
+        for (const char *d : kDecks)
+            DeleteFileA((std::string(d) + ".RUN").c_str());
+        ui::TakeBoxes();
+    }
+};
+
+TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine)
+{
+    for (const char *d : kDecks) {
+        SCOPED_TRACE(d);
+        std::string name = d;
+        DeleteFileA("standins.log");
+        ASSERT_EQ(0, Batch("/r" + name + ".inp"));
+        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
+        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
+        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", EngineLog("qexec.TEM|"));
+        EXPECT_EQ("", ui::ReadFile("errlog.log"));
+    }
+}
+
+TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
+{
+    ui::Start();
+    for (const char *d : kDecks) {
+        SCOPED_TRACE(d);
+        std::string name = d;
+        DeleteFileA("standins.log");
+        Open(name + ".inp");
+        ASSERT_EQ(name + ".inp", std::string(inputfilename));
+        ui::Command(IDM_RUN);
+        EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
+        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
+        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
+        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", EngineLog("qexec.TEM|"));
+    }
+    // What the user sees after Run: the input's screen 1 again.
+    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
+    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ui::Pump(20);
+    ui::Screenshot(hWndMain, "edita_after_run");
+}
+
+// A deck that cannot be completed: reported, the previous deck kept, no run
+// template, no engine.
+TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
+{
+    const std::string text = "The meteorological data file deck_si.MT4 holds fewer values than card C2 needs. "
+                             "The model input deck deck_snow.RUN was not written.";
+    std::vector<float> twenty(20, 1.0f);
+
+    // The batch run: the message goes to errlog.log.
+    ui::WriteFile("deck_snow.RUN", "previous deck\r\n");
+    ui::WriteFile("deck_si.MT4", Reals(twenty));
+    ASSERT_EQ(0, Batch("/rdeck_snow.inp"));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
+    EXPECT_FALSE(Exists("deck_snow.RUN.new"));
+    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_EQ("*** deck_snow.inp ***\r\n" + text + "\r\n", ui::ReadFile("errlog.log"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+
+    // Open and Run: the message in a box.
+    ui::Start();
+    Open("deck_snow.inp");
+    DeleteFileA("deck_si.MT4");
+    ui::TakeBoxes();
+    ui::Command(IDM_RUN);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size()) << BoxTexts(boxes);
+    EXPECT_EQ("Error", boxes[0].caption);
+    EXPECT_EQ("The meteorological data file deck_si.MT4 that card C2 needs cannot be opened. "
+              "The model input deck deck_snow.RUN was not written.",
+              boxes[0].text);
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
+    EXPECT_FALSE(Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
+// An engine that cannot be started is reported; the deck and the template
+// are written.
+TEST_F(Run, EngineThatCannotBeStartedIsReported)
+{
+    std::string engine = ui::WorkDir() + "\\qexec.EXE";
+    std::string aside = ui::WorkDir() + "\\qexec.EX_";
+    ASSERT_TRUE(MoveFileA(engine.c_str(), aside.c_str()));
+
+    ASSERT_EQ(0, Batch("/rdeck_print.inp"));
+    EXPECT_EQ(Expected("deck_print"), ui::ReadFile("deck_print.RUN"));
+    EXPECT_EQ("deck_print\r\n", ui::ReadFile("qexec.TEM"));
+    EXPECT_EQ("*** deck_print.inp ***\r\nThe engine qexec.EXE could not be started.\r\n", ui::ReadFile("errlog.log"));
+
+    ui::Start();
+    Open("deck_print.inp");
+    DeleteFileA("qexec.TEM");
+    ui::TakeBoxes();
+    ui::Command(IDM_RUN);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size()) << BoxTexts(boxes);
+    EXPECT_EQ("Error", boxes[0].caption);
+    EXPECT_EQ("The engine qexec.EXE could not be started.", boxes[0].text);
+    EXPECT_EQ("deck_print\r\n", ui::ReadFile("qexec.TEM"));
+
+    MoveFileA(aside.c_str(), engine.c_str());
+}
+
+}  // namespace
