@@ -1,0 +1,212 @@
+// Shared by the form-screen and check tests: the test program's main window,
+// a fresh store from the defaults file before each test, and the ways a user
+// works a dialog (typing, clicking, picking list items).
+#ifndef FORMS_FIXTURE_H
+#define FORMS_FIXTURE_H
+
+#include "uitest.h"
+
+#include "display.h"
+#include "globals.h"
+#include "ronescr.h"
+#include "screen.h"
+#include "storage.h"
+#include "testprog.h"
+#include "validate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace forms {
+
+inline void CloseScreen()
+{
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    failedcheck = 0;
+    ui::Pump();
+}
+
+// The store as the defaults file gives it, every flag of screens 1 to 3 as
+// at start-up, no screen open.
+inline void FreshStore()
+{
+    CloseScreen();
+    Readfile("TESTPROG.DF");
+    for (int s = 1; s <= 3; s++) {
+        SI[s].display = 1;
+        SI[s].jump = 0;
+        SI[s].jumpmax = 1;
+        SI[s].curinst = 1;
+        for (int c = 1; c < MAXCONTROLS; c++)
+            SI[s].CI[c].grayed = 0;
+    }
+    FillTestLists();
+    changed = 0;
+    failedcheck = 0;
+    batchrun = 0;
+    screen = 0;
+    onGray_Display = nullptr;
+    onInitializeScreen = nullptr;
+    onCheckScreen = nullptr;
+    ui::TakeBoxes();
+    ClearHookLog();
+}
+
+// Opens screen s as navigation does; the dialog.
+inline HWND Open(int s)
+{
+    CloseScreen();
+    screen = s;
+    DisplayScreen(hWndMain, s);
+    ui::Pump();
+    return hDlgSCREEN;
+}
+
+inline HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }
+
+inline std::string Stored(int s, int c, int inst = 1)
+{
+    char v[MAXVALUE + 1];
+    GetField(s, c, inst, v);
+    return v;
+}
+
+inline std::string Row(int s, int c, int row, int inst = 1)
+{
+    char v[MAXVALUE + 1];
+    GetArrayField(s, c, inst, row, v);
+    return v;
+}
+
+inline void Store(int s, int c, const std::string &text, int inst = 1)
+{
+    char v[MAXVALUE + 1];
+    snprintf(v, sizeof v, "%s", text.c_str());
+    SetField(s, c, inst, v);
+}
+
+inline void StoreRow(int s, int c, int row, const std::string &text, int inst = 1)
+{
+    char v[MAXVALUE + 1];
+    snprintf(v, sizeof v, "%s", text.c_str());
+    SetArrayField(s, c, inst, row, v);
+}
+
+inline std::string Shown(HWND dlg, int s, int c)
+{
+    char v[256];
+    GetControlValue(dlg, s, c, SI[s].curinst, v);
+    return v;
+}
+
+// Typing into an edit field: its whole text replaced, one character message
+// at a time, with the focus on it.
+inline void Type(HWND edit, const std::string &text)
+{
+    SetFocus(edit);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (char ch : text)
+        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
+    ui::Pump();
+}
+
+inline void Click(HWND button)
+{
+    SendMessageA(button, BM_CLICK, 0, 0);
+    ui::Pump();
+}
+
+// A mouse click on item i of a list box.
+inline void ClickItem(HWND list, int i)
+{
+    RECT r;
+    SendMessageA(list, LB_GETITEMRECT, i, (LPARAM)&r);
+    LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(list, WM_LBUTTONUP, 0, at);
+    ui::Pump();
+}
+
+// The down-arrow key on a closed drop-down list: the next item.
+inline void KeyDown(HWND combo, UINT vk = VK_DOWN)
+{
+    SetFocus(combo);
+    SendMessageA(combo, WM_KEYDOWN, vk, 1);
+    SendMessageA(combo, WM_KEYUP, vk, 0xC0000001);
+    ui::Pump();
+}
+
+inline std::vector<std::string> SelectedTexts(HWND list)
+{
+    std::vector<std::string> out;
+    int n = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++)
+        if (SendMessageA(list, LB_GETSEL, i, 0) > 0) {
+            char t[256];
+            SendMessageA(list, LB_GETTEXT, i, (LPARAM)t);
+            out.push_back(t);
+        }
+    return out;
+}
+
+// A screenshot read from the window's own surface (the screen DC of the
+// display shows nothing under Wine without a window manager).
+inline std::string Picture(HWND h, const std::string &name)
+{
+    RECT r;
+    GetWindowRect(h, &r);
+    int w = r.right - r.left, ht = r.bottom - r.top;
+    if (w <= 0 || ht <= 0)
+        return "";
+    HDC src = GetWindowDC(h);
+    HDC mem = CreateCompatibleDC(src);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = ht;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void *bits = 0;
+    HBITMAP bmp = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, 0, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, ht, src, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    char exe[MAX_PATH * 4];
+    GetModuleFileNameA(0, exe, sizeof exe);
+    std::string dir = exe;
+    dir = dir.substr(0, dir.find_last_of("\\/")) + "\\screenshots";
+    CreateDirectoryA(dir.c_str(), 0);
+    std::string path = dir + "\\" + name + ".bmp";
+    int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+    fh.bfSize = fh.bfOffBits + stride * ht;
+    FILE *f = fopen(path.c_str(), "wb");
+    if (f) {
+        fwrite(&fh, sizeof fh, 1, f);
+        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+        fwrite(bits, stride, ht, f);
+        fclose(f);
+    }
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(h, src);
+    return path;
+}
+
+inline bool Checked(HWND dlg, int s, int c) { return SendMessageA(Ctl(dlg, s, c), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+class FormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::Start(); }
+    void SetUp() override { FreshStore(); }
+    void TearDown() override { FreshStore(); }
+};
+
+}  // namespace forms
+
+#endif
