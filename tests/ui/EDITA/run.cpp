@@ -110,7 +110,6 @@ void Open(const std::string &file)
 {
     ui::OnDialog([file](HWND dlg) {
         SetDlgItemTextA(dlg, cmb13, file.c_str());
-        SetDlgItemTextA(dlg, edt1, file.c_str());
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
     });
     ui::AnswerBoxes({IDNO});  // a save question for the input before
