@@ -17,4 +17,26 @@ void FeProcessMessage(MSG *msg);
 // GetMessage until WM_QUIT, each message through FeProcessMessage; the exit code.
 int FeMessageLoop();
 
+#ifdef _WIN32
+extern char szarAppName[20];   // the main window class: programname
+extern HACCEL hAccTable;       // "FE"
+extern HICON hMIcon;           // "MAINICON" when the resources hold one
+extern int totbutwidth;        // width of the button bar in dialog units
+extern HWND hhelpbut, hnextbut, hbackbut, htopbut, hindexbut, hrunbut, hrestorebut;
+extern HWND hbut1, hbut2, hbut3, hbut4, hcalcbut;
+
+void Init();
+int nCwRegisterClasses();
+void CwUnRegisterClasses();
+LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK MainHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+void CwCreateClientControls(HWND hWnd);
+void CwMoveClientControls(HWND hWnd);
+// Centres hWnd, keeping its size, on the main window's client area; nTop
+// pixels lower when not 0.
+void CwCenter(HWND hWnd, int nTop);
+// Removes the F1 message filter (exit and the batch run).
+void FeRemoveFilter();
+#endif
+
 #endif

@@ -1,9 +1,11 @@
-// The test program's hooks: the plain defaults, the screens' graying, and a
-// record of every call for the window tests.
+// The test program's hooks: the plain defaults, the navigation screens'
+// graying and commands, and a record of every call for the window tests.
 #include "hooks.h"
 #include "display.h"
+#include "hooks_nav.h"
 #include "testprog.h"
 #include "gridscreens.h"
+#include "gridtools.h"
 #include "validate.h"
 
 #include "globals.h"
@@ -68,6 +70,7 @@ void MainWinInit()
     Log(0, "MainWinInit()");
     FillTestLists();
     GridScreensInit();
+    GridToolsInit();
 }
 void BeforeInitScreen(HWND hWnd, int s) { Log(hWnd, "BeforeInitScreen(%d)", s); }
 void InitializeScreen(HWND hWnd, int s)
@@ -86,6 +89,7 @@ void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
         else
             UnGrayField(hWnd, 2, 1);
     }
+    NavGray_Display(s, control, value);
     if (onGray_Display)
         onGray_Display(hWnd, s, control, inst, value);
 }
@@ -114,7 +118,7 @@ int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
         return onCheckScreen(hWnd, s, yesno, control, row);
     return RangeCheckScreen(hWnd, s, yesno, control, row);
 }
-void ExtraMenu(HWND, WPARAM) {}
-void CreateInputFile() {}
-void ReadDesc(int, char *, char *desc) { desc[0] = 0; }
-void ImportFile(int, char *) {}
+void ExtraMenu(HWND hWnd, WPARAM id) { NavExtraMenu(hWnd, id); }
+void CreateInputFile() { NavCreateInputFile(); }
+void ReadDesc(int index, char *fname, char *desc) { NavReadDesc(index, fname, desc); }
+void ImportFile(int index, char *fname) { NavImportFile(index, fname); }

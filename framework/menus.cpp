@@ -1,0 +1,408 @@
+// The main window's commands, Run and the batch run, help, the menu item
+// states and the start of other programs.
+#include "menus.h"
+
+#include "display.h"
+#include "fe.h"
+#include "filemenu.h"
+#include "globals.h"
+#include "hooks.h"
+#include "moves.h"
+#include "ronescr.h"
+#include "storage.h"
+#include "validate.h"
+
+#include <stdio.h>
+#include <string.h>
+
+int bHelpFlag;
+UINT_PTR hHelpMenu;
+FeHelpRecorder fe_helprecorder;
+
+BOOL FeWinHelp(HWND hWnd, const char *file, UINT command, ULONG_PTR data)
+{
+    if (fe_helprecorder) {
+        fe_helprecorder(hWnd, file, command, data);
+        return TRUE;
+    }
+    // Nothing is ever asked of the help program while no box may be shown.
+    if (batchrun)
+        return TRUE;
+    return WinHelpA(hWnd, file, command, data);
+}
+
+UINT_PTR SmartWinExec(const char *cmdline, UINT show)
+{
+    char classname[80];
+    int n = 0;
+    const char *p = cmdline ? cmdline : "";
+    while (*p == ' ')
+        p++;
+    while (p[n] && p[n] != ' ' && n < (int)sizeof classname - 1) {
+        classname[n] = p[n];
+        n++;
+    }
+    classname[n] = 0;
+    HWND h = n ? FindWindowA(classname, 0) : 0;
+    if (h) {
+        ShowWindow(h, SW_SHOWMINNOACTIVE);
+        ShowWindow(h, show);
+        return (UINT_PTR)h;
+    }
+    return WinExec(cmdline ? cmdline : "", show);
+}
+
+// ---------------------------------------------------------------------------
+// The batch run's boxes.  A message box is a dialog of user32's own; once its
+// WM_INITDIALOG has run its text stands in the static 0xFFFF.  Ending it there
+// keeps it from ever being shown.
+
+static HHOOK batchhook;
+
+static void LogLine(const char *text)
+{
+    ErrLog(text);
+}
+
+static LRESULT CALLBACK BatchBoxProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && lParam) {
+        CWPRETSTRUCT *c = (CWPRETSTRUCT *)lParam;
+        if (c->message == WM_INITDIALOG) {
+            char cls[16] = "";
+            GetClassNameA(c->hwnd, cls, sizeof cls);
+            if (!strcmp(cls, "#32770") &&
+                (HINSTANCE)GetWindowLongPtrA(c->hwnd, GWLP_HINSTANCE) == GetModuleHandleA("user32.dll") &&
+                GetDlgItem(c->hwnd, 0xFFFF)) {
+                char text[1024] = "";
+                GetDlgItemTextA(c->hwnd, 0xFFFF, text, sizeof text);
+                LogLine(text);
+                LRESULT def = SendMessageA(c->hwnd, DM_GETDEFID, 0, 0);
+                UINT id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
+                if (!GetDlgItem(c->hwnd, id))
+                    id = GetDlgItem(c->hwnd, IDOK) ? IDOK : IDCANCEL;
+                EndDialog(c->hwnd, id);
+            }
+        }
+    }
+    return CallNextHookEx(batchhook, code, wParam, lParam);
+}
+
+void BatchBoxesToLog(BOOL on)
+{
+    if (on && !batchhook)
+        batchhook = SetWindowsHookExA(WH_CALLWNDPROCRET, BatchBoxProc, 0, GetCurrentThreadId());
+    else if (!on && batchhook) {
+        UnhookWindowsHookEx(batchhook);
+        batchhook = 0;
+    }
+}
+
+int BatchFileName(const char *cmdline, char *name)
+{
+    const char *p = cmdline ? strstr(cmdline, "/r") : 0;
+    name[0] = 0;
+    if (!p)
+        return 0;
+    p += 2;
+    while (*p == ' ' || *p == '\t')
+        p++;
+    size_t n = strlen(p);
+    while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\t' || p[n - 1] == '\r' || p[n - 1] == '\n'))
+        n--;
+    if (n >= FE_PATHMAX)
+        n = 0;  // longer than any path: no file of that name
+    memcpy(name, p, n);
+    name[n] = 0;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Run and the batch run.
+
+// Every screen through the application's check, with no screen open.  The
+// failing screen, or 0 when all passed.
+static int CheckAllScreens(HWND hWnd, int *control, int *row)
+{
+    for (int s = 1; s <= numofscreens && s < MAXSCREENS; s++) {
+        *control = 0;
+        *row = 0;
+        if (CheckScreen(hWnd, s, 0, control, row))
+            return s;
+    }
+    return 0;
+}
+
+void RunCommand(HWND hWnd)
+{
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 0, 0);
+    if (failedcheck) {
+        failedcheck = 0;
+        return;
+    }
+    int was = screen;
+    int control = 0, row = 0;
+    screen = 0;
+    int failed = CheckAllScreens(hWnd, &control, &row);
+    SyncGroupPasses();
+    screen = failed ? failed : was;
+    DisplayScreen(hWndMain ? hWndMain : hWnd, screen);
+    if (!failed)
+        CreateInputFile();
+    if (failedcheck && hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_GOTOFIELD, control, SI[screen].screentype == 0 ? row : 0);
+    failedcheck = 0;
+}
+
+void BatchRun(HWND hWnd)
+{
+    char name[FE_PATHMAX];
+    if (!BatchFileName(Command_Line, name))
+        return;
+    batchrun = 1;
+    BatchBoxesToLog(TRUE);
+    HCURSOR old = SetCursor(LoadCursorA(0, (LPCSTR)IDC_WAIT));
+
+    // The file is read by its full name; its directory becomes current and
+    // the input is known by its file name, as after File Open.
+    char full[FE_PATHMAX], dir[FE_PATHMAX], title[FE_PATHMAX];
+    DWORD n = name[0] ? GetFullPathNameA(name, sizeof full, full, 0) : 0;
+    if (n == 0 || n >= sizeof full)
+        snprintf(full, sizeof full, "%s", name);
+    if (FeSplitPath(full, dir, title)) {
+        snprintf(inputfilename, sizeof inputfilename, "%s", title);
+        if (dir[0])
+            SetCurrentDirectoryA(dir);
+    } else {
+        snprintf(inputfilename, sizeof inputfilename, "%s", name);
+    }
+    Readfile(full);
+    // The same graying pass as File Open, so that the batch run checks the
+    // screens and writes the output that Open and Run would.
+    ResetGroupPasses();
+    Gray_Display_All();
+    SetCursor(old);
+
+    screen = 0;
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    if (failedcheck == 0) {
+        int control = 0, row = 0;
+        if (!CheckAllScreens(hWnd, &control, &row) && failedcheck == 0)
+            CreateInputFile();
+    }
+    failedcheck = 0;
+
+    FreeAllStorage();
+    FeRemoveFilter();
+    FeWinHelp(hWnd, 0, HELP_QUIT, 0);
+    PostQuitMessage(0);
+    DestroyWindow(hWnd);
+    hWndMain = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Help.
+
+void MenuSelect(WPARAM wParam, LPARAM lParam)
+{
+    UINT flags = HIWORD(wParam);
+    HMENU menu = (HMENU)lParam;
+    if (flags == 0xFFFF && !menu)
+        hHelpMenu = 0;
+    else if (flags & MF_POPUP)
+        hHelpMenu = (UINT_PTR)GetSubMenu(menu, LOWORD(wParam));
+    else
+        hHelpMenu = LOWORD(wParam);
+}
+
+void MenuEnterIdle(HWND hWnd, WPARAM wParam)
+{
+    if (wParam == MSGF_MENU && (GetKeyState(VK_F1) & 0x8000)) {
+        bHelpFlag = 1;
+        PostMessageA(hWnd, WM_HELPREQUEST, 0, 0);
+    }
+}
+
+static void ChooseInHelpMode(HWND hWnd)
+{
+    bHelpFlag = 1;
+    PostMessageA(hWnd, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+// Looks for hHelpMenu inside popup (at top-level position i); 1 when found.
+static int HelpInPopup(HWND hWnd, HMENU popup, int i, int depth)
+{
+    int count = GetMenuItemCount(popup);
+    for (int k = 0; k < count; k++) {
+        HMENU sub = GetSubMenu(popup, k);
+        if (sub) {
+            if ((UINT_PTR)sub == hHelpMenu) {
+                FeWinHelp(hWnd, szarHelpFile, HELP_CONTEXT, (i + 1) * 1000 + (k + 1) * 50);
+                return 1;
+            }
+            if (depth < 8 && HelpInPopup(hWnd, sub, i, depth + 1))
+                return 1;
+        } else if ((UINT_PTR)GetMenuItemID(popup, k) == hHelpMenu && hHelpMenu) {
+            ChooseInHelpMode(hWnd);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void MenuHelpRequest(HWND hWnd)
+{
+    if (!hHelpMenu)
+        return;
+    HMENU menu = GetMenu(hWnd);
+    int count = menu ? GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; i++) {
+        HMENU popup = GetSubMenu(menu, i);
+        if (!popup) {
+            if ((UINT_PTR)GetMenuItemID(menu, i) == hHelpMenu) {
+                ChooseInHelpMode(hWnd);
+                return;
+            }
+            continue;
+        }
+        if ((UINT_PTR)popup == hHelpMenu) {
+            int c = (i + 1) * 1000;
+            if (c == 5000)
+                SendMessageA(hWnd, WM_COMMAND, IDM_HELPONHELP_POPUP, 0);
+            else
+                FeWinHelp(hWnd, szarHelpFile, HELP_CONTEXT, c);
+            return;
+        }
+        HelpInPopup(hWnd, popup, i, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Menu item states.
+
+void MenuInit(HWND, HMENU hMenu)
+{
+    int grid = screen >= 0 && screen < MAXSCREENS && SI[screen].screentype == 0;
+    UINT state = grid ? MF_ENABLED : MF_GRAYED;
+    EnableMenuItem(hMenu, IDM_CUT, MF_BYCOMMAND | state);
+    EnableMenuItem(hMenu, IDM_COPY, MF_BYCOMMAND | state);
+    EnableMenuItem(hMenu, IDM_IMPORT, MF_BYCOMMAND | state);
+    EnableMenuItem(hMenu, IDM_EXPORT, MF_BYCOMMAND | state);
+    if (OpenClipboard(hWndMain)) {
+        int text = IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_OEMTEXT);
+        EnableMenuItem(hMenu, IDM_PASTE, MF_BYCOMMAND | ((text && grid) ? MF_ENABLED : MF_GRAYED));
+        CloseClipboard();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The command table.
+
+static void GridCommand(UINT message)
+{
+    if (hDlgSCREEN && screen >= 0 && screen < MAXSCREENS && SI[screen].screentype == 0)
+        SendMessageA(hDlgSCREEN, message, 0, 0);
+}
+
+LRESULT MenuCommand(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    UINT id = LOWORD(wParam);
+    if (bHelpFlag) {
+        bHelpFlag = 0;
+        if (id == IDM_HELPONHELP_POPUP || id == IDM_HELPONHELP || id == IDM_KEYSHELP || id == IDM_HELPINDEX)
+            SendMessageA(hWnd, WM_COMMAND, id, 0);
+        else
+            FeWinHelp(hWnd, szarHelpFile, HELP_CONTEXT, id);
+        return 0;
+    }
+    switch (id) {
+    case IDM_INDEXBUT:
+    case IDM_INDEX:
+        index(hWnd);
+        return 0;
+    case IDM_NEXTBUT:
+    case IDM_NEXT:
+        next(hWnd);
+        return 0;
+    case IDM_BACKBUT:
+    case IDM_BACK:
+        back(hWnd);
+        return 0;
+    case IDM_TOPBUT:
+    case IDM_TOP:
+        top(hWnd);
+        return 0;
+    case IDM_HELPBUT:
+    case IDM_HELP:
+        FeWinHelp(hWnd, szarHelpFile, HELP_CONTEXT, (ULONG_PTR)curr_control);
+        return 0;
+    case IDM_CALCBUT:
+    case IDM_CALC:
+        WinExec("CALC.EXE", SW_SHOW);
+        return 0;
+    case IDM_RUNBUT:
+    case IDM_RUN:
+        RunCommand(hWnd);
+        return 0;
+    case IDM_NEW:
+        menunew(hWnd);
+        return 0;
+    case IDM_OPEN:
+        menuopen(hWnd);
+        return 0;
+    case IDM_DESCOPEN:
+        descmenuopen(hWnd, 1);
+        return 0;
+    case IDM_SAVE:
+        menusave(hWnd);
+        return 0;
+    case IDM_SAVEAS:
+        menusave_as(hWnd);
+        return 0;
+    case IDM_DELETE:
+        menudel(hWnd);
+        return 0;
+    case IDM_EXIT:
+        SendMessageA(hWnd, WM_CLOSE, 1, 0);
+        return 0;
+    case IDM_CUT:
+        GridCommand(WM_GRIDCUT);
+        return 0;
+    case IDM_COPY:
+        GridCommand(WM_GRIDCOPY);
+        return 0;
+    case IDM_PASTE:
+        GridCommand(WM_GRIDPASTE);
+        return 0;
+    case IDM_IMPORT:
+        GridCommand(WM_GRIDIMPORT);
+        return 0;
+    case IDM_EXPORT:
+        GridCommand(WM_GRIDEXPORT);
+        return 0;
+    case IDM_RESTORE:
+        if (hDlgSCREEN)
+            SendMessageA(hDlgSCREEN, WM_COMMAND, wParam, lParam);
+        return 0;
+    case IDM_SETUP:
+        menusetup(hWnd);
+        return 0;
+    case IDM_HELPONHELP_POPUP:
+    case IDM_HELPONHELP:
+        FeWinHelp(hWnd, "WINHELP.HLP", HELP_INDEX, 0);
+        return 0;
+    case IDM_EXTHELP:
+        FeWinHelp(hWnd, szarHelpFile, HELP_CONTEXT, IDM_EXTHELP);
+        return 0;
+    case IDM_KEYSHELP:
+        FeWinHelp(hWnd, szarHelpFile, HELP_KEY, (ULONG_PTR) "keys");
+        return 0;
+    case IDM_HELPINDEX:
+        FeWinHelp(hWnd, szarHelpFile, HELP_INDEX, 0);
+        return 0;
+    }
+    ExtraMenu(hDlgSCREEN, id);
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}

@@ -1,0 +1,111 @@
+// The main window's commands: the command table, Run, the batch run, help,
+// the menu item states and the start of other programs.
+#ifndef MENUS_H
+#define MENUS_H
+
+#include "wintypes.h"
+
+// Private messages of the framework.
+#ifndef WM_GOTOFIELD
+#define WM_GOTOFIELD (WM_USER + 1)
+#endif
+#ifndef WM_HELPREQUEST
+#define WM_HELPREQUEST (WM_USER + 2)
+#endif
+#ifndef WM_GRIDCOPY
+#define WM_GRIDCOPY (WM_USER + 3)
+#endif
+#ifndef WM_GRIDPASTE
+#define WM_GRIDPASTE (WM_USER + 4)
+#endif
+#ifndef WM_BATCHRUN
+#define WM_BATCHRUN (WM_USER + 37)
+#endif
+#ifndef WM_GRIDIMPORT
+#define WM_GRIDIMPORT (WM_USER + 0x69)
+#endif
+#ifndef WM_GRIDEXPORT
+#define WM_GRIDEXPORT (WM_USER + 0x6A)
+#endif
+#ifndef WM_GRIDCUT
+#define WM_GRIDCUT (WM_USER + 0x6C)
+#endif
+
+// Command ids: the button bar, then the menus.
+#define IDM_INDEXBUT 500
+#define IDM_NEXTBUT 501
+#define IDM_BACKBUT 502
+#define IDM_TOPBUT 503
+#define IDM_HELPBUT 504
+#define IDM_CALCBUT 505
+#define IDM_RUNBUT 506
+#define IDM_NEW 1050
+#define IDM_OPEN 1100
+#define IDM_DESCOPEN 1190
+#define IDM_SAVE 1200
+#define IDM_SAVEAS 1250
+#define IDM_DELETE 1300
+#define IDM_EXIT 1350
+#define IDM_CUT 1525
+#define IDM_COPY 1550
+#define IDM_PASTE 1600
+#define IDM_IMPORT 1650
+#define IDM_EXPORT 1700
+#define IDM_INDEX 2050
+#define IDM_NEXT 2100
+#define IDM_BACK 2150
+#define IDM_TOP 2200
+#define IDM_RUN 2250
+#define IDM_CALC 2300
+#define IDM_HELP 2350
+#define IDM_RESTORE 2360
+#define IDM_SETUP 2400
+#define IDM_HELPONHELP_POPUP 5000
+#define IDM_HELPONHELP 5050
+#define IDM_EXTHELP 5100
+#define IDM_KEYSHELP 5150
+#define IDM_HELPINDEX 5200
+
+#ifdef _WIN32
+
+extern int bHelpFlag;         // 1 while help mode is on
+extern UINT_PTR hHelpMenu;    // the item id or popup handle last highlighted, 0 none
+
+// WM_COMMAND of the main window.
+LRESULT MenuCommand(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// WM_INITMENU: the grid items' states.
+void MenuInit(HWND hWnd, HMENU hMenu);
+
+// WM_MENUSELECT, WM_ENTERIDLE and WM_HELPREQUEST of the main window.
+void MenuSelect(WPARAM wParam, LPARAM lParam);
+void MenuEnterIdle(HWND hWnd, WPARAM wParam);
+void MenuHelpRequest(HWND hWnd);
+
+// Run (506, 2250) and the batch run (WM_BATCHRUN).
+void RunCommand(HWND hWnd);
+void BatchRun(HWND hWnd);
+
+// The name that follows "/r" in a command line, without leading and
+// trailing blanks, into name (FE_PATHMAX bytes); 0 when there is no "/r".
+int BatchFileName(const char *cmdline, char *name);
+
+// While the batch run is on, no box is shown: every message box of the
+// program, the framework's and the applications', is written to the error
+// log and answered with its default button.  Installed at start-up when the
+// command line holds "/r".
+void BatchBoxesToLog(BOOL on);
+
+// Starts a program, or shows the running copy whose window class is the
+// first word of cmdline.  The window of that copy, or WinExec's result.
+UINT_PTR SmartWinExec(const char *cmdline, UINT show);
+
+// Every help request of the framework goes through here.  When
+// fe_helprecorder is set it receives the call instead of WinHelp.
+typedef void (*FeHelpRecorder)(HWND hWnd, const char *file, UINT command, ULONG_PTR data);
+extern FeHelpRecorder fe_helprecorder;
+BOOL FeWinHelp(HWND hWnd, const char *file, UINT command, ULONG_PTR data);
+
+#endif
+
+#endif
