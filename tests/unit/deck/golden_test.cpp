@@ -352,6 +352,50 @@ TEST_F(RunoffDeck, EmptyNamesAndUnknownCodes)
     EXPECT_FALSE(Has(lines, "G2 0 2.5"));
 }
 
+TEST_F(RunoffDeck, PrintOptionsAndUnits)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::pair<int, const char *>> screen19;  // field, value
+        const char *b2;
+    };
+    const Case cases[] = {
+        {"all input data whatever the combinations", {{2, "T"}, {5, "T"}, {6, "T"}, {7, "T"}, {8, "T"}}, "B2 0 0 0"},
+        {"combinations snowmelt and quality", {{2, "F"}, {3, "F"}, {6, "T"}, {8, "T"}, {5, "F"}, {7, "F"}}, "B2 35 0 0"},
+        {"control information", {{2, "F"}, {3, "T"}}, "B2 1 0 0"},
+        {"no plot, monthly totals", {{13, "F"}, {11, "T"}}, "B2 2345 1 1"},
+        {"no plot flag stored at all", {{13, ""}, {10, "T"}}, "B2 2345 0 0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Load("deck_print");
+        for (const auto &f : c.screen19)
+            Put(19, f.first, f.second);
+        std::vector<std::string> lines;
+        ASSERT_EQ(WRT_OK, Write(&lines));
+        EXPECT_EQ(c.b2, Line(lines, "B2"));
+    }
+
+    // The ending date in any letter case; an unknown unit is code 0.
+    Load("deck_print");
+    Put(1, 7, "ENDING DATE (mm/dd/yy)");
+    Put(1, 6, "02/15/91");
+    std::vector<std::string> lines;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("B3 60.000000 60.000000 60.000000 4 910215", Line(lines, "B3"));
+    Put(1, 7, "Weeks");
+    Put(1, 6, "1e3");
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("B3 60.000000 60.000000 60.000000 0 1000.000000", Line(lines, "B3"));
+
+    // No snowmelt button set: no snowmelt.  Green-Ampt: no B4.
+    Put(2, 4, "F");
+    Put(12, 2, "Green-Ampt");
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("B1 0 0 2 1 0 0 0 0 1 6 91", Line(lines, "B1"));
+    EXPECT_FALSE(Has(lines, "B4") || Has(lines, "C"));
+}
+
 // --- Names ----------------------------------------------------------------------
 
 TEST_F(RunoffDeck, LongNamesAndQuotesInNames)
