@@ -63,9 +63,13 @@ int GridHookInstalled() { return hArrayHook != 0; }
 
 static int inst() { return psi && psi->curinst > 1 ? psi->curinst : 1; }
 
-// Dialog units of the system font, truncated at every step.
-static int DX(int a) { return ((a) / 2) * baseX / 4; }
-static int DY(int h) { return ((h) / 2) * baseY / 8; }
+// The edit line's places are pixel sums put through the dialog-unit
+// conversion of the 8 x 16 system font, truncating at every step, which
+// keeps them beside the label drawn in pixels whatever the platform's
+// base units are.
+static const int kBaseX = 8, kBaseY = 16;
+static int DX(int a) { return ((a) / 2) * kBaseX / 4; }
+static int DY(int h) { return ((h) / 2) * kBaseY / 8; }
 
 static RECT torect(GRect g)
 {
@@ -292,7 +296,7 @@ static void settext(HWND hwnd)
 
     int off = firstgrayed ? 0 : 22;
     int a = tmax + xstart2 + off;
-    int x = DX(a), y = 3 * baseY / 8;
+    int x = DX(a), y = 3 * kBaseY / 8;
     int w1;
     int choice = ischoice(curcol);
     if (ischeck(curcol)) {
@@ -1001,9 +1005,25 @@ static void paint(HWND hwnd)
             } else if (ischeck(c)) {
                 if (ischecked(value)) {
                     HGDIOBJ of = SelectObject(hdc, symfont);
-                    SetTextAlign(hdc, TA_CENTER | TA_TOP);
-                    char mark = (char)0xD6;
-                    TextOutA(hdc, (cr.left + cr.right) / 2, cr.top, &mark, 1);
+                    char face[LF_FACESIZE] = "";
+                    GetTextFaceA(hdc, sizeof face, face);
+                    int mx = (cr.left + cr.right) / 2;
+                    if (lstrcmpiA(face, "symbol") == 0) {
+                        SetTextAlign(hdc, TA_CENTER | TA_TOP);
+                        char mark = (char)0xD6;  // the radical sign of the symbol font
+                        TextOutA(hdc, mx, cr.top, &mark, 1);
+                    } else {
+                        // No symbol font: the same tick drawn with lines.
+                        int h = cr.bottom - cr.top;
+                        HGDIOBJ op = SelectObject(hdc, hblackpen);
+                        MoveToEx(hdc, mx - h / 4, cr.top + h / 2, 0);
+                        LineTo(hdc, mx - h / 10, cr.bottom - 4);
+                        LineTo(hdc, mx + h / 3, cr.top + 3);
+                        MoveToEx(hdc, mx - h / 4 + 1, cr.top + h / 2, 0);
+                        LineTo(hdc, mx - h / 10 + 1, cr.bottom - 4);
+                        LineTo(hdc, mx + h / 3 + 1, cr.top + 3);
+                        SelectObject(hdc, op);
+                    }
                     SelectObject(hdc, of);
                 }
             } else if (isnumeric(c)) {
@@ -1252,7 +1272,7 @@ static int create(HWND hwnd)
         HDC dc = GetDC(hwnd);
         int w2 = getcombowidth(dc, u);
         ReleaseDC(hwnd, dc);
-        hUnitsWnd = makecombo(hwnd, IDC_UNITS, 0, 3 * baseY / 8, DX(w2 + 18), DY(7 * tygap + 4));
+        hUnitsWnd = makecombo(hwnd, IDC_UNITS, 0, 3 * kBaseY / 8, DX(w2 + 18), DY(7 * tygap + 4));
         if (hUnitsWnd) {
             char value[MAXVALUE + 1];
             loadcombolist(psi->CI[u].combolist, hUnitsWnd);

@@ -1,0 +1,629 @@
+// The grid editor as a user drives it: keys posted to the real edit line
+// (so they pass through the GRIDTAP hook), clicks at cell centres computed
+// from the layout rules, the value store and the hook record as oracles.
+#include "uitest.h"
+
+#include "array.h"
+#include "display.h"
+#include "globals.h"
+#include "gridlayout.h"
+#include "gridscreens.h"
+#include "ronescr.h"
+#include "storage.h"
+#include "testprog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+HWND Grid() { return hDlgSCREEN; }
+
+HWND Open(int s)
+{
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    ui::Pump();
+    ClearHookLog();
+    screen = s;
+    DisplayScreen(hWndMain, s);
+    ui::Pump();
+    return hDlgSCREEN;
+}
+
+std::string Cell(int s, int c, int r)
+{
+    char b[256];
+    GetArrayField(s, c, 1, r, b);
+    return b;
+}
+
+std::string Single(int s, int c)
+{
+    char b[256];
+    GetField(s, c, 1, b);
+    return b;
+}
+
+void Key(int vk)
+{
+    PostMessageA(GridEditLine(), WM_KEYDOWN, vk, 1);
+    ui::Pump(1);
+}
+
+void KeyUp(int vk)
+{
+    PostMessageA(GridEditLine(), WM_KEYUP, vk, 0xC0000001);
+    ui::Pump(1);
+}
+
+void Type(const char *text)
+{
+    for (const char *p = text; *p; p++) {
+        PostMessageA(GridEditLine(), WM_CHAR, (unsigned char)*p, 1);
+        ui::Pump(1);
+    }
+}
+
+POINT Centre(int c, int r)
+{
+    GRect g = xytorect(c, r);
+    POINT p = {(g.left + g.right) / 2, (g.top + g.bottom) / 2};
+    return p;
+}
+
+void Mouse(UINT msg, POINT p, WPARAM keys = 0)
+{
+    PostMessageA(Grid(), msg, keys, MAKELPARAM(p.x, p.y));
+    ui::Pump(1);
+}
+
+void Click(int c, int r, WPARAM keys = 0)
+{
+    POINT p = Centre(c, r);
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON | keys);
+    Mouse(WM_LBUTTONUP, p, keys);
+}
+
+std::string ClassOf(HWND h)
+{
+    char b[64] = "";
+    GetClassNameA(h, b, sizeof b);
+    std::string s(b);
+    std::transform(s.begin(), s.end(), s.begin(), ::tolower);
+    return s;
+}
+
+std::string Selected(HWND combo)
+{
+    LRESULT i = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    if (i == CB_ERR)
+        return "<none>";
+    char b[256] = "";
+    SendMessageA(combo, CB_GETLBTEXT, i, (LPARAM)b);
+    return b;
+}
+
+bool Checked() { return SendMessageA(GridEditLine(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+struct Pos {
+    int c, r;
+};
+Pos Cur() { return {GridCurCol(), GridCurRow()}; }
+Pos Corner() { return {GridCornerCol(), GridCornerRow()}; }
+bool operator==(Pos a, Pos b) { return a.c == b.c && a.r == b.r; }
+std::ostream &operator<<(std::ostream &o, Pos p) { return o << "(" << p.c << "," << p.r << ")"; }
+
+int Count(const std::vector<std::string> &lines, const std::string &l)
+{
+    return (int)std::count(lines.begin(), lines.end(), l);
+}
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::Start();
+        ASSERT_TRUE(hWndMain != 0);
+        if (hDlgSCREEN)
+            SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+        ui::Pump();
+        Readfile("TESTPROG.DF");
+        for (int s = 8; s <= 11; s++)
+            SI[s].insrowok = 0;
+        ui::TakeBoxes();
+    }
+    void TearDown() override
+    {
+        onWarning_Screen = nullptr;
+        onCheckScreen = nullptr;
+        ui::OnDialog(nullptr);
+        if (hDlgSCREEN)
+            SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+        ui::Pump();
+        failedcheck = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(GridTest, OpensOnTheFirstAvailableCellWithTheHookInstalled)
+{
+    HWND g = Open(8);
+    ASSERT_TRUE(g != 0);
+    EXPECT_EQ("Grid with a frozen column", ui::Text(g));
+    EXPECT_EQ(1, GridHookInstalled());
+    // Field 1 is grayed: the frozen column; (2,1) is the first available cell.
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    EXPECT_EQ((Pos{2, 1}), Corner());
+    ASSERT_TRUE(GridEditLine() != 0);
+    EXPECT_EQ(IDC_EDITLINE, GetDlgCtrlID(GridEditLine()));
+    EXPECT_EQ("edit", ClassOf(GridEditLine()));
+    EXPECT_EQ("1.5", ui::Text(GridEditLine()));
+    EXPECT_EQ(GridEditLine(), GetFocus());
+    ASSERT_GE(hooklog.size(), 2u);
+    EXPECT_EQ("BeforeInitScreen(8)", hooklog.front());
+    auto it = std::find(hooklog.begin(), hooklog.end(), "InitializeScreen(8)");
+    ASSERT_TRUE(it != hooklog.end());
+    // InitializeScreen is the last hook of the creation; the edit line's
+    // focus may give Warning_Screen and Gray_Display of the first cell.
+    for (auto j = hooklog.begin(); j != it; j++)
+        EXPECT_TRUE(j->rfind("BeforeInitScreen", 0) == 0 || j->rfind("Warning_Screen", 0) == 0 ||
+                    j->rfind("Gray_Display", 0) == 0)
+            << *j;
+    EXPECT_EQ(1, Count(hooklog, "Warning_Screen(8,2,1,1)"));
+    EXPECT_EQ(GetParent(g), hWndMain);
+    EXPECT_EQ(802, curr_control);
+}
+
+TEST_F(GridTest, TabWalksTheAvailableCellsWithoutRewritingChoicesOrChecks)
+{
+    Open(8);
+    struct Step {
+        Pos at;
+        const char *kind;
+        const char *shown;  // edit text, choice selection, or "checked"/"unchecked"
+    } steps[] = {
+        {{3, 1}, "combobox", "Residential"},
+        {{4, 1}, "button", "checked"},
+        {{2, 2}, "edit", "2.25"},            // (5,1) is grayed: the next row
+        {{3, 2}, "combobox", "Commercial"},
+        {{4, 2}, "button", "unchecked"},
+        {{3, 3}, "combobox", "<none>"},      // (5,2) and (2,3) are grayed; an empty choice shows none
+        {{4, 3}, "button", "checked"},       // "y" shows checked like a form screen
+        {{5, 3}, "edit", "3"},
+        {{2, 4}, "edit", ""},
+        {{3, 4}, "combobox", "Residential"}, // "resi" selects by its beginning
+        {{4, 4}, "button", "unchecked"},
+    };
+    for (const Step &s : steps) {
+        Key(VK_TAB);
+        ASSERT_EQ(s.at, Cur());
+        EXPECT_EQ(s.at, Corner());
+        EXPECT_EQ(s.kind, ClassOf(GridEditLine()));
+        std::string kind = s.kind;
+        if (kind == "edit")
+            EXPECT_EQ(s.shown, ui::Text(GridEditLine()));
+        else if (kind == "combobox")
+            EXPECT_EQ(s.shown, Selected(GridEditLine()));
+        else
+            EXPECT_EQ(std::string(s.shown) == "checked", Checked()) << s.at;
+    }
+    // Passing over choice and check box cells stored nothing new.
+    EXPECT_EQ("Residential", Cell(8, 3, 1));
+    EXPECT_EQ("T", Cell(8, 4, 1));
+    EXPECT_EQ("", Cell(8, 3, 3));
+    EXPECT_EQ("y", Cell(8, 4, 3));
+    EXPECT_EQ("resi", Cell(8, 3, 4));
+    EXPECT_EQ("", Cell(8, 4, 4));
+    // Each cell left was reported to Gray_Display with its stored value.
+    EXPECT_EQ(1, Count(hooklog, "Gray_Display(8,2,1,1.5)"));
+    EXPECT_EQ(1, Count(hooklog, "Gray_Display(8,2,1,2.25)"));
+
+    // Shift+TAB goes back; from (2,1) it wraps to the last row.
+    Key(VK_SHIFT);
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{3, 4}), Cur());
+    KeyUp(VK_SHIFT);
+    PostMessageA(Grid(), WM_GOTOFIELD, 2, 1);
+    ui::Pump();
+    Key(VK_SHIFT);
+    Key(VK_TAB);
+    KeyUp(VK_SHIFT);
+    EXPECT_EQ((Pos{5, 6}), Cur());
+    // ... and TAB after the last cell wraps to the first row.
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+}
+
+TEST_F(GridTest, TypingStoresEveryChangeAndFlagsTheBadCharacter)
+{
+    Open(8);
+    ClearHookLog();
+    Type("1x");
+    EXPECT_EQ("1x", Cell(8, 2, 1));
+    DWORD a = 0, b = 0;
+    SendMessageA(GridEditLine(), EM_GETSEL, (WPARAM)&a, (LPARAM)&b);
+    EXPECT_EQ(1u, a);
+    EXPECT_EQ(2u, b);
+    EXPECT_EQ(GridEditLine(), GetFocus());
+    EXPECT_EQ(1, Count(hooklog, "Gray_Display(8,2,1,1)"));
+    EXPECT_EQ(1, Count(hooklog, "Gray_Display(8,2,1,1x)"));
+    EXPECT_TRUE(HookLines("CheckChar").empty());
+
+    // RETURN stores and stays.
+    Key(VK_RETURN);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    EXPECT_EQ("1x", ui::Text(GridEditLine()));
+
+    // The whole length of a field is kept: a 12-character note on screen 9.
+    Open(9);
+    PostMessageA(Grid(), WM_GOTOFIELD, 5, 2);
+    ui::Pump();
+    Type("abcdefghijkl");
+    EXPECT_EQ("abcdefghijkl", Cell(9, 5, 2));
+}
+
+TEST_F(GridTest, ChoiceAndCheckBoxChangesAreStored)
+{
+    Open(8);
+    // Double-click on a choice whose last entry is selected: the first.
+    POINT p = Centre(3, 4);
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    ASSERT_EQ((Pos{3, 4}), Cur());
+    EXPECT_EQ("Residential", Selected(GridEditLine()));
+    EXPECT_EQ("resi", Cell(8, 3, 4));
+    ClearHookLog();
+    Mouse(WM_LBUTTONDBLCLK, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    EXPECT_EQ("Commercial", Cell(8, 3, 4));
+    EXPECT_EQ(1, Count(hooklog, "Gray_Display(8,3,1,Commercial)"));
+
+    // A selection the user makes in the list.
+    SendMessageA(GridEditLine(), CB_SETCURSEL, 1, 0);  // sorted: Commercial, Open, Residential
+    SendMessageA(Grid(), WM_COMMAND, MAKEWPARAM(IDC_EDITLINE, CBN_SELCHANGE), (LPARAM)GridEditLine());
+    EXPECT_EQ("Open", Cell(8, 3, 4));
+
+    // A check box toggles on a click and stores "T" or "F".
+    Click(4, 2);
+    ASSERT_EQ((Pos{4, 2}), Cur());
+    EXPECT_FALSE(Checked());
+    SendMessageA(GridEditLine(), BM_CLICK, 0, 0);
+    ui::Pump();
+    EXPECT_TRUE(Checked());
+    EXPECT_EQ("T", Cell(8, 4, 2));
+    // A double-click on a lower-case "t" toggles it off.
+    p = Centre(4, 5);
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    EXPECT_TRUE(Checked());
+    Mouse(WM_LBUTTONDBLCLK, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    EXPECT_FALSE(Checked());
+    EXPECT_EQ("F", Cell(8, 4, 5));
+}
+
+TEST_F(GridTest, NavigationKeys)
+{
+    Open(8);
+    Key(VK_END);
+    EXPECT_EQ((Pos{5, 6}), Cur());
+    Key(VK_HOME);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    // UP from row 3 where rows 1 and 2 are grayed in the column keeps row 3.
+    PostMessageA(Grid(), WM_GOTOFIELD, 5, 3);
+    ui::Pump();
+    Key(VK_UP);
+    EXPECT_EQ((Pos{5, 3}), Cur());
+    Key(VK_DOWN);
+    EXPECT_EQ((Pos{5, 4}), Cur());
+    // Over a grayed cell of the area column.
+    PostMessageA(Grid(), WM_GOTOFIELD, 2, 4);
+    ui::Pump();
+    Key(VK_UP);
+    EXPECT_EQ((Pos{2, 2}), Cur());
+    Key(VK_NEXT);
+    EXPECT_EQ((Pos{2, std::min(6, 2 + scrrow)}), Cur());
+    Key(VK_PRIOR);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    // Left and right stay in the edit line.
+    Key(VK_RIGHT);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+
+    // One row whose first cell is grayed: TAB from the last cell reaches
+    // field 1 of that row after one wrap.
+    Open(11);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    Key(VK_TAB);
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{1, 1}), Cur());
+}
+
+TEST_F(GridTest, SelectionKeysMoveTheCorner)
+{
+    Open(8);
+    Key(VK_SHIFT);
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    EXPECT_EQ((Pos{2, 3}), Corner());
+    Key(VK_END);
+    EXPECT_EQ((Pos{5, 6}), Corner());
+    Key(VK_HOME);
+    EXPECT_EQ((Pos{2, 1}), Corner());  // the first field that is neither grayed nor units
+    KeyUp(VK_SHIFT);
+    Key(VK_CONTROL);
+    Key(VK_TAB);
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{4, 1}), Corner());
+    Key(VK_SHIFT);
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{3, 1}), Corner());
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    KeyUp(VK_SHIFT);
+    KeyUp(VK_CONTROL);
+    // A plain move drops the selection.
+    Key(VK_DOWN);
+    EXPECT_EQ((Pos{2, 2}), Cur());
+    EXPECT_EQ((Pos{2, 2}), Corner());
+}
+
+TEST_F(GridTest, WarningScreenOnceForEachCellAndTheFocusComesBack)
+{
+    Open(8);
+    int boxes = 0;
+    onWarning_Screen = [&](HWND h, int, int, int, int) {
+        boxes++;
+        MessageBoxA(h, "Check this cell", "WARNING", MB_OK);
+    };
+    ClearHookLog();
+    Key(VK_DOWN);  // onto the edit cell (2,2)
+    ui::Pump(5);
+    EXPECT_EQ(1, boxes);
+    EXPECT_EQ(1, Count(hooklog, "Warning_Screen(8,2,1,2)"));
+    EXPECT_EQ(GridEditLine(), GetFocus());
+    ui::TakeBoxes();
+
+    // A choice cell asks only when the user activates its list.
+    ClearHookLog();
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{3, 2}), Cur());
+    EXPECT_TRUE(HookLines("Warning_Screen").empty());
+    SetFocus(GridEditLine());
+    ui::Pump();
+    EXPECT_EQ(1, Count(hooklog, "Warning_Screen(8,3,1,2)"));
+    EXPECT_EQ(2, boxes);
+}
+
+TEST_F(GridTest, GotoFieldIsHeldToTheGrid)
+{
+    Open(10);
+    // A cell out of view becomes current without scrolling.
+    PostMessageA(Grid(), WM_GOTOFIELD, 12, 80);
+    ui::Pump();
+    EXPECT_EQ((Pos{12, 80}), Cur());
+    EXPECT_EQ(0, sHPos);
+    EXPECT_EQ(0, sVPos);
+    EXPECT_EQ("8012", ui::Text(GridEditLine()));
+    // Field and row out of range land on the last cell.
+    PostMessageA(Grid(), WM_GOTOFIELD, 99, 500);
+    ui::Pump();
+    EXPECT_EQ((Pos{12, 80}), Cur());
+    // Field 0 only beeps.
+    PostMessageA(Grid(), WM_GOTOFIELD, 0, 3);
+    ui::Pump();
+    EXPECT_EQ((Pos{12, 80}), Cur());
+    // A key brings the current cell into view.
+    Key(VK_RETURN);
+    Key(VK_UP);
+    EXPECT_EQ((Pos{12, 79}), Cur());
+    EXPECT_GT(sHPos, 0);
+    EXPECT_GT(sVPos, 0);
+    EXPECT_TRUE(cellvisible(12, 79));
+    Key(VK_HOME);
+    EXPECT_EQ((Pos{2, 1}), Cur());  // field 1 is the units column
+    EXPECT_EQ(0, sHPos);
+    EXPECT_EQ(0, sVPos);
+}
+
+TEST_F(GridTest, UnitsColumns)
+{
+    Open(9);
+    EXPECT_EQ((Pos{1, 1}), Cur());
+    HWND u = GridUnitsControl();
+    ASSERT_TRUE(u != 0);
+    EXPECT_EQ(IDC_UNITS, GetDlgCtrlID(u));
+    EXPECT_EQ("ft", Selected(u));
+    ClearHookLog();
+    SendMessageA(u, CB_SETCURSEL, 1, 0);
+    SendMessageA(Grid(), WM_COMMAND, MAKEWPARAM(IDC_UNITS, CBN_SELCHANGE), (LPARAM)u);
+    EXPECT_EQ("m", Single(9, 2));
+    EXPECT_EQ(1, Count(hooklog, "Gray_Display(9,2,1,m)"));
+    // TAB passes over the units column and the grayed flow column.
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{3, 1}), Cur());
+    EXPECT_TRUE(GridUnitsControl() == 0);
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{5, 1}), Cur());
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{1, 2}), Cur());
+    EXPECT_TRUE(GridUnitsControl() != 0);
+
+    // One units control for the whole grid lives as long as the window.
+    Open(10);
+    u = GridUnitsControl();
+    ASSERT_TRUE(u != 0);
+    EXPECT_EQ(1, oneunit);
+    EXPECT_EQ("cfs", Selected(u));
+    Key(VK_TAB);
+    Key(VK_DOWN);
+    EXPECT_EQ(u, GridUnitsControl());
+    SendMessageA(u, CB_SETCURSEL, 1, 0);
+    SendMessageA(Grid(), WM_COMMAND, MAKEWPARAM(IDC_UNITS, CBN_SELCHANGE), (LPARAM)u);
+    EXPECT_EQ("cms", Single(10, 1));
+}
+
+TEST_F(GridTest, RestoreGoesBackToTheSnapshotWithinItsRows)
+{
+    SI[9].nrows = 3;
+    Open(9);
+    Type("77");
+    EXPECT_EQ("77", Cell(9, 1, 1));
+    SetField(9, 2, 1, (char *)"m");
+    // Rows added since the screen opened have no snapshot and keep their values.
+    SI[9].nrows = 4;
+    SetArrayField(9, 1, 1, 4, (char *)"55");
+    SendMessageA(Grid(), WM_COMMAND, IDM_RESTORE, 0);
+    ui::Pump();
+    EXPECT_EQ("1", Cell(9, 1, 1));
+    EXPECT_EQ("ft", Single(9, 2));
+    EXPECT_EQ("55", Cell(9, 1, 4));
+    EXPECT_EQ("1", ui::Text(GridEditLine()));
+}
+
+TEST_F(GridTest, RowCountsAboveTheStoreAreHeldToIt)
+{
+    SI[11].nrows = 30;  // an application asked for more rows than the screen holds
+    Open(11);
+    ASSERT_TRUE(Grid() != 0);
+    Key(VK_END);
+    EXPECT_EQ((Pos{3, 1}), Cur());
+    Key(VK_NEXT);
+    EXPECT_EQ(1, Cur().r);
+    Key(VK_SHIFT);
+    Key(VK_DOWN);
+    KeyUp(VK_SHIFT);
+    EXPECT_EQ(1, Corner().r);
+    POINT p = Centre(2, 1);
+    p.y += 200;  // below the one row
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+}
+
+TEST_F(GridTest, ClosingWithACheck)
+{
+    HWND g = Open(8);
+    onCheckScreen = [](HWND, int, int, int *, int *) {
+        failedcheck = 2;
+        return 1;
+    };
+    SendMessageA(g, WM_CLOSE, 0, 0);
+    ui::Pump();
+    EXPECT_EQ(g, hDlgSCREEN);
+    EXPECT_TRUE(IsWindow(g));
+    EXPECT_EQ(1, Count(hooklog, "CheckScreen(8,1)"));
+    failedcheck = 0;
+    onCheckScreen = [](HWND, int, int, int *, int *) { return 0; };
+    SendMessageA(g, WM_CLOSE, 0, 0);
+    ui::Pump();
+    EXPECT_FALSE(IsWindow(g));
+    EXPECT_TRUE(hDlgSCREEN == 0);
+    EXPECT_EQ(0, GridHookInstalled());
+}
+
+TEST_F(GridTest, MouseClicksAndDragSelection)
+{
+    Open(8);
+    Click(3, 2);
+    EXPECT_EQ((Pos{3, 2}), Cur());
+    // A grayed cell takes no click.
+    Click(2, 3);
+    EXPECT_EQ((Pos{3, 2}), Cur());
+    // Drag from (2,4) to (4,5).
+    POINT a = Centre(2, 4), b = Centre(4, 5);
+    Mouse(WM_LBUTTONDOWN, a, MK_LBUTTON);
+    Mouse(WM_MOUSEMOVE, Centre(3, 4), MK_LBUTTON);
+    Mouse(WM_MOUSEMOVE, b, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, b);
+    EXPECT_EQ((Pos{2, 4}), Cur());
+    EXPECT_EQ((Pos{4, 5}), Corner());
+    // Moving without the button changes nothing.
+    Mouse(WM_MOUSEMOVE, Centre(5, 6));
+    EXPECT_EQ((Pos{4, 5}), Corner());
+    // Shift+click moves the corner only.
+    Click(5, 6, MK_SHIFT);
+    EXPECT_EQ((Pos{2, 4}), Cur());
+    EXPECT_EQ((Pos{5, 6}), Corner());
+    // A drag whose capture is taken away ends.
+    Click(2, 1);
+    Mouse(WM_LBUTTONDOWN, Centre(2, 1), MK_LBUTTON);
+    EXPECT_EQ(Grid(), GetCapture());
+    SetCapture(hWndMain);
+    ReleaseCapture();
+    ui::Pump();
+    Mouse(WM_MOUSEMOVE, Centre(3, 2), MK_LBUTTON);
+    EXPECT_EQ((Pos{2, 1}), Corner());
+    // A click above the header lands on the first visible row.
+    POINT top = Centre(2, 1);
+    top.y = 2;
+    Click(3, 1);
+    Mouse(WM_LBUTTONDOWN, top, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, top);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+}
+
+TEST_F(GridTest, HeaderClickOffersRowArithmetic)
+{
+    Open(8);
+    std::string title;
+    ui::OnDialog([&](HWND dlg) {
+        title = ui::Text(dlg, 112);
+        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    GRect h = xytorect(2, sVPos);
+    POINT p = {(h.left + h.right) / 2, h.top + 4};
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    ui::Pump();
+    EXPECT_EQ("Area (acres)", title);
+    EXPECT_EQ(GridEditLine(), GetFocus());
+    // The header of a text column is a click on its first visible row.
+    title.clear();
+    h = xytorect(3, sVPos);
+    p = {(h.left + h.right) / 2, h.top + 4};
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    EXPECT_EQ("", title);
+    EXPECT_EQ((Pos{3, 1}), Cur());
+}
+
+TEST_F(GridTest, DeletingTheLastRowIsRefused)
+{
+    SI[11].insrowok = 1;
+    Open(11);
+    ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 202, 0); });  // Delete
+    GRect g = xytorect(1, 1);
+    POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    ui::Pump();
+    EXPECT_EQ(1, SI[11].nrows);
+    EXPECT_EQ("Only", Cell(11, 1, 1));
+    EXPECT_EQ(GridEditLine(), GetFocus());
+}
+
+TEST_F(GridTest, WorksWithoutTheKeyLibrary)
+{
+    char path[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, path);
+    std::string dll = std::string(path) + "\\GRIDTAP.DLL";
+    std::string away = std::string(path) + "\\GRIDTAP.AWAY";
+    ASSERT_TRUE(MoveFileA(dll.c_str(), away.c_str()));
+    HWND g = Open(8);
+    EXPECT_TRUE(g != 0);
+    EXPECT_EQ(0, GridHookInstalled());
+    Type("4");
+    EXPECT_EQ("4", Cell(8, 2, 1));
+    Key(VK_TAB);  // not forwarded: the grid stays on its cell
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    Click(3, 2);
+    EXPECT_EQ((Pos{3, 2}), Cur());
+    SendMessageA(g, WM_CLOSE, 1, 0);
+    ui::Pump();
+    ASSERT_TRUE(MoveFileA(away.c_str(), dll.c_str()));
+}

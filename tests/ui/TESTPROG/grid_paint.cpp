@@ -1,0 +1,207 @@
+// The grid's painting, sampled at pixels worked out from the layout rules:
+// grid lines, grayed cells, the frozen column's buttons, check marks and
+// the inverted selection; screenshots for a person to look at.
+#include "uitest.h"
+
+#include "array.h"
+#include "display.h"
+#include "globals.h"
+#include "gridlayout.h"
+#include "ronescr.h"
+#include "storage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdio.h>
+#include <string>
+
+namespace {
+
+HWND Open(int s)
+{
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    ui::Pump();
+    screen = s;
+    DisplayScreen(hWndMain, s);
+    ui::Pump();
+    UpdateWindow(hDlgSCREEN);
+    ui::Pump();
+    return hDlgSCREEN;
+}
+
+COLORREF Pixel(int x, int y)
+{
+    HDC dc = GetDC(hDlgSCREEN);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(hDlgSCREEN, dc);
+    return c;
+}
+
+int DarkPixels(GRect g)
+{
+    HDC dc = GetDC(hDlgSCREEN);
+    int n = 0;
+    for (int y = g.top + 1; y < g.bottom - 1; y++)
+        for (int x = g.left + 2; x < g.right - 2; x++) {
+            COLORREF c = GetPixel(dc, x, y);
+            if (GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100)
+                n++;
+        }
+    ReleaseDC(hDlgSCREEN, dc);
+    return n;
+}
+
+// A 24-bit BMP of the grid's client area read through its own device
+// context, beside the harness's screenshots.
+void Shot(const char *name)
+{
+    HWND h = hDlgSCREEN;
+    RECT r;
+    GetClientRect(h, &r);
+    int w = r.right, ht = r.bottom;
+    if (w <= 0 || ht <= 0)
+        return;
+    HDC src = GetDC(h);
+    HDC mem = CreateCompatibleDC(src);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = ht;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void *bits = 0;
+    HBITMAP bmp = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, 0, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, ht, src, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+    fh.bfSize = fh.bfOffBits + stride * ht;
+    std::string path = ui::Screenshot(hWndMain, name);  // the folder, and the whole window
+    if (!path.empty()) {
+        path = path.substr(0, path.size() - 4) + "_grid.bmp";
+        FILE *f = fopen(path.c_str(), "wb");
+        if (f) {
+            fwrite(&fh, sizeof fh, 1, f);
+            fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+            fwrite(bits, stride * ht, 1, f);
+            fclose(f);
+        }
+    }
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(h, src);
+}
+
+const COLORREF kGray = RGB(128, 128, 128), kLight = RGB(192, 192, 192);
+
+class GridPaint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::Start();
+        ASSERT_TRUE(hWndMain != 0);
+        Readfile("TESTPROG.DF");
+    }
+};
+
+}  // namespace
+
+TEST_F(GridPaint, LinesGrayedCellsButtonsAndChecks)
+{
+    HWND g = Open(8);
+    ASSERT_TRUE(g != 0);
+    Shot("grid_frozen");
+    COLORREF window = GetSysColor(COLOR_WINDOW);
+
+    // Vertical grid line at the right edge of a column, in the middle of row 2.
+    GRect c22 = xytorect(2, 2), c32 = xytorect(3, 2);
+    EXPECT_EQ(kGray, Pixel(c22.right, (c22.top + c22.bottom) / 2));
+    // Horizontal line under row 1.
+    int y1 = 1 * tygap + ystart1 - ad.ygridoff;
+    EXPECT_EQ(kGray, Pixel((c32.left + c32.right) / 2, y1));
+    // A plain cell: the window background.
+    EXPECT_EQ(window, Pixel(c22.left + 4, c22.top + 4));
+    // The grayed cell (2,3): a light-gray fill.
+    GRect c23 = xytorect(2, 3);
+    EXPECT_EQ(kLight, Pixel(c23.left + 4, c23.top + 4));
+    // Rows 1 and 2 of the count column are grayed, row 3 is not.
+    GRect c51 = xytorect(5, 1), c53 = xytorect(5, 3);
+    EXPECT_EQ(kLight, Pixel(c51.left + 4, c51.top + 4));
+    EXPECT_EQ(window, Pixel(c53.left + 4, c53.top + 4));
+    // The frozen column draws its cells as button faces, with no row numbers.
+    GRect f1 = xytorect(1, 1);
+    EXPECT_EQ(0, f1.left);
+    EXPECT_EQ(kLight, Pixel(f1.left + 4, f1.bottom - 5));
+    EXPECT_EQ(kGray, Pixel(f1.right - 1, (f1.top + f1.bottom) / 2));  // shadow
+    // Header buttons.
+    GRect h2 = xytorect(2, sVPos);
+    EXPECT_EQ(kLight, Pixel(h2.left + 4, h2.bottom - 5));
+    // Check marks for "T" and "y", none for "F" and "".
+    EXPECT_GT(DarkPixels(xytorect(4, 1)), 5);
+    EXPECT_GT(DarkPixels(xytorect(4, 3)), 5);
+    EXPECT_EQ(0, DarkPixels(xytorect(4, 2)));
+    EXPECT_EQ(0, DarkPixels(xytorect(4, 4)));
+}
+
+TEST_F(GridPaint, SelectionShowsInvertedExceptTheCurrentCell)
+{
+    HWND g = Open(8);
+    ASSERT_TRUE(g != 0);
+    COLORREF window = GetSysColor(COLOR_WINDOW);
+    COLORREF inverted = RGB(255 - GetRValue(window), 255 - GetGValue(window), 255 - GetBValue(window));
+    for (int vk : {VK_SHIFT, VK_DOWN, VK_DOWN}) {
+        PostMessageA(GridEditLine(), WM_KEYDOWN, vk, 1);
+        ui::Pump(1);
+    }
+    PostMessageA(GridEditLine(), WM_KEYUP, VK_SHIFT, 0xC0000001);
+    ui::Pump();
+    UpdateWindow(g);
+    ui::Pump();
+    ASSERT_EQ(2, GridCornerRow() - GridCurRow());
+    Shot("grid_selection");
+    GRect c21 = xytorect(2, 1), c22 = xytorect(2, 2);
+    EXPECT_EQ(window, Pixel(c21.left + 4, c21.top + 4));
+    EXPECT_EQ(inverted, Pixel(c22.left + 4, c22.top + 4));
+    // A repaint of part of the grid keeps the look.
+    RECT part = {c22.left, c22.top, c22.right, c22.bottom};
+    InvalidateRect(g, &part, TRUE);
+    UpdateWindow(g);
+    ui::Pump();
+    EXPECT_EQ(inverted, Pixel(c22.left + 4, c22.top + 4));
+    EXPECT_EQ(window, Pixel(c21.left + 4, c21.top + 4));
+    GRect c23 = xytorect(2, 3);
+    EXPECT_EQ(RGB(63, 63, 63), Pixel(c23.left + 4, c23.top + 4));  // grayed fill, inverted
+}
+
+TEST_F(GridPaint, LargeGridScrolls)
+{
+    HWND g = Open(10);
+    ASSERT_TRUE(g != 0);
+    EXPECT_EQ(1, Hscr);
+    EXPECT_EQ(1, Vscr);
+    EXPECT_GT(lastcol, 0);
+    EXPECT_EQ(3, nlabellines);
+    Shot("grid_large");
+    // Line and page scrolling move the scroll box at once.
+    SendMessageA(g, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(std::min(scrrow, 80 - scrrow), sVPos);
+    EXPECT_EQ(sVPos, GetScrollPos(g, SB_VERT));
+    SendMessageA(g, WM_VSCROLL, SB_ENDSCROLL, 0);
+    SendMessageA(g, WM_HSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(1, sHPos);
+    EXPECT_EQ(1, GetScrollPos(g, SB_HORZ));
+    SendMessageA(g, WM_HSCROLL, SB_ENDSCROLL, 0);
+    UpdateWindow(g);
+    ui::Pump();
+    Shot("grid_large_scrolled");
+    // The first visible data column is now field 3, at the left edge.
+    GRect c = xytorect(3, sVPos + 1);
+    EXPECT_EQ(xstart2 + ad.xgridoff, c.left);
+    SendMessageA(g, WM_CLOSE, 1, 0);
+    ui::Pump();
+}
