@@ -134,7 +134,8 @@ int GetRangeID(int screen, int control) { return 100 * screen + control; }
 
 void DisplayScreen(HWND hWnd, int scr)
 {
-    if (scr <= 0 || scr >= MAXSCREENS)
+    // A screen the definitions do not hold has nothing to show.
+    if (scr <= 0 || scr >= MAXSCREENS || scr > numofscreens)
         return;
     HWND w = 0;
     if (SI[scr].screentype != 0) {

@@ -559,6 +559,31 @@ TEST_F(FormTest, NextRequestFromTheScreen)
     EXPECT_FALSE(IsWindow(dlg));
 }
 
+TEST_F(FormTest, OpeningChoosesTheWindowByScreenType)
+{
+    // A grid screen is a child window of the grid class.
+    int grid = 0;
+    for (int s = 1; s <= numofscreens && !grid; s++)
+        if (SI[s].screentype == 0 && SI[s].ncontrols > 0)
+            grid = s;
+    ASSERT_NE(0, grid);
+    HWND w = Open(grid);
+    ASSERT_TRUE(w);
+    char cls[64] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    EXPECT_STREQ((std::string("A") + programname).c_str(), cls);
+    EXPECT_EQ(hWndMain, GetParent(w));
+    EXPECT_TRUE(IsWindowVisible(w));
+    CloseScreen();
+
+    // Screen numbers that name no screen open nothing.
+    for (int s : {0, -1, numofscreens + 1, 40}) {
+        hDlgSCREEN = 0;
+        DisplayScreen(hWndMain, s);
+        EXPECT_EQ(0, (intptr_t)hDlgSCREEN) << s;
+    }
+}
+
 TEST_F(FormTest, Screenshot)
 {
     HWND dlg = Open(1);
