@@ -1,0 +1,364 @@
+// EDITA through its real screens: the met-file list, typing a length,
+// changing its unit, the print lists built from other screens, the grid
+// advisories, the sibling programs, and a picture of every form screen.
+#include "uitest.h"
+
+#include "display.h"
+#include "editarules.h"
+#include "hooks.h"
+#include "globals.h"
+#include "ronescr.h"
+#include "screen.h"
+#include "storage.h"
+#include "validate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+void CopyMetSet(const char *from, const char *as)
+{
+    for (const char *ext : {".MET", ".MT1", ".MT2", ".MT3", ".MT4"})
+        ASSERT_TRUE(ui::CopyTestData(std::string("edita/") + from + ext, std::string(as) + ext)) << from << ext;
+}
+
+void CloseScreen()
+{
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    failedcheck = 0;
+    ui::Pump();
+}
+
+HWND Open(int s)
+{
+    CloseScreen();
+    screen = s;
+    DisplayScreen(hWndMain, s);
+    ui::Pump();
+    return hDlgSCREEN;
+}
+
+HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }
+
+std::string Stored(int s, int c)
+{
+    char v[256] = "";
+    GetField(s, c, 1, v);
+    return v;
+}
+
+void Store(int s, int c, const std::string &text)
+{
+    char v[256];
+    snprintf(v, sizeof v, "%s", text.c_str());
+    SetField(s, c, 1, v);
+}
+
+void StoreRow(int s, int c, int row, const std::string &text)
+{
+    char v[256];
+    snprintf(v, sizeof v, "%s", text.c_str());
+    SetArrayField(s, c, 1, row, v);
+}
+
+void Type(HWND edit, const std::string &text)
+{
+    SetFocus(edit);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (char ch : text)
+        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
+    ui::Pump();
+}
+
+// Picks the item of a drop-down list by its text, as a user's click does.
+void Pick(HWND dlg, HWND combo, const char *text)
+{
+    int i = (int)SendMessageA(combo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
+    ASSERT_GE(i, 0) << text;
+    SendMessageA(combo, CB_SETCURSEL, i, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
+    ui::Pump();
+}
+
+std::vector<std::string> Items(HWND list, bool combo)
+{
+    std::vector<std::string> v;
+    int n = (int)SendMessageA(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++) {
+        char t[256] = "";
+        SendMessageA(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, (LPARAM)t);
+        v.push_back(t);
+    }
+    return v;
+}
+
+std::vector<std::string> Selected(HWND list)
+{
+    std::vector<std::string> v;
+    int n = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++)
+        if (SendMessageA(list, LB_GETSEL, i, 0) > 0) {
+            char t[256] = "";
+            SendMessageA(list, LB_GETTEXT, i, (LPARAM)t);
+            v.push_back(t);
+        }
+    return v;
+}
+
+// A picture read from the window's own surface (the screen DC of the
+// display shows nothing under Wine without a window manager), into the
+// folder "screenshots" beside the test program.
+std::string Picture(HWND h, const std::string &name)
+{
+    RECT r;
+    GetWindowRect(h, &r);
+    int w = r.right - r.left, ht = r.bottom - r.top;
+    if (w <= 0 || ht <= 0)
+        return "";
+    HDC src = GetWindowDC(h);
+    HDC mem = CreateCompatibleDC(src);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = ht;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void *bits = 0;
+    HBITMAP bmp = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, 0, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, ht, src, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    char exe[MAX_PATH * 4];
+    GetModuleFileNameA(0, exe, sizeof exe);
+    std::string dir = exe;
+    dir = dir.substr(0, dir.find_last_of("\\/")) + "\\screenshots";
+    CreateDirectoryA(dir.c_str(), 0);
+    std::string path = dir + "\\" + name + ".bmp";
+    int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+    fh.bfSize = fh.bfOffBits + stride * ht;
+    FILE *f = fopen(path.c_str(), "wb");
+    if (f) {
+        fwrite(&fh, sizeof fh, 1, f);
+        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+        fwrite(bits, stride, ht, f);
+        fclose(f);
+    }
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(h, src);
+    return path;
+}
+
+class EditaScreens : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        CopyMetSet("METGOOD", "STORM");
+        CopyMetSet("METEVAP", "METEVAP");
+        ui::Start();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(hWndMain != 0);
+        CloseScreen();
+        Readfile("EDITA.DF");
+        for (int s = 1; s <= numofscreens; s++)
+            SI[s].display = 1;
+        Gray_Display_All();
+        changed = 0;
+        screen = 0;
+        ui::TakeBoxes();
+    }
+};
+
+TEST_F(EditaScreens, StartsOnScreenOneWithTheMetFiles)
+{
+    EXPECT_EQ(ui::Text(hWndMain), "QUELM RUNOFF (EDITA001.INP)");
+    HWND dlg = Open(1);
+    ASSERT_TRUE(dlg);
+    std::vector<std::string> files = Items(Ctl(dlg, 1, 2), true);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"METEVAP.MET", "STORM.MET"}));
+    EXPECT_EQ(ui::Text(Ctl(dlg, 1, 2)), "STORM.MET");
+    EXPECT_EQ(Items(Ctl(dlg, 1, 7), true).size(), 5u);
+    EXPECT_TRUE(ui::TakeBoxes().empty());
+}
+
+TEST_F(EditaScreens, ChoosingAMetFileWithoutEvaporation)
+{
+    HWND dlg = Open(1);
+    EXPECT_FALSE(SI[2].CI[8].grayed);
+    Pick(dlg, Ctl(dlg, 1, 2), "METEVAP.MET");
+    EXPECT_EQ(SI[2].CI[8].grayed, 1);
+    EXPECT_EQ(Stored(2, 9), "T");
+    Pick(dlg, Ctl(dlg, 1, 2), "STORM.MET");
+    EXPECT_EQ(SI[2].CI[8].grayed, 0);
+    dlg = Open(2);
+    EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, 2, 8)));
+}
+
+TEST_F(EditaScreens, TypingALengthAndChangingItsUnit)
+{
+    HWND dlg = Open(1);
+    Pick(dlg, Ctl(dlg, 1, 7), "Days");
+    Type(Ctl(dlg, 1, 6), "20");
+    SetFocus(Ctl(dlg, 1, 8));  // leaving the field runs its rule
+    ui::Pump();
+    EXPECT_EQ(SI[6].CI[11].grayed, 1);
+    EXPECT_EQ(SI[6].CI[12].grayed, 1);
+    Type(Ctl(dlg, 1, 6), "45");
+    SetFocus(Ctl(dlg, 1, 8));
+    ui::Pump();
+    EXPECT_EQ(SI[6].CI[11].grayed, 0);
+    Pick(dlg, Ctl(dlg, 1, 7), "Hours");  // 45 hours
+    EXPECT_EQ(SI[6].CI[11].grayed, 1);
+    Pick(dlg, Ctl(dlg, 1, 7), "Minutes");
+    EXPECT_EQ(SI[6].CI[12].grayed, 1);
+    // Closed with a check, the 45 hours pass against the sample storm.
+    CloseScreen();
+    EXPECT_EQ(Stored(1, 6), "45");
+    EXPECT_EQ(Stored(1, 7), "Minutes");
+    dlg = Open(6);
+    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 6, 11)));
+    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 6, 12)));
+}
+
+TEST_F(EditaScreens, CheckedCloseReportsThePeriod)
+{
+    Store(1, 5, "05/16/91");  // after the storm's last record
+    HWND dlg = Open(1);
+    ui::AnswerBoxes({IDNO});
+    SendMessageA(dlg, WM_CLOSE, 0, 0);
+    ui::Pump();
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Simulation period is later than MET data.\nDo you want to correct the error?");
+    failedcheck = 0;
+}
+
+TEST_F(EditaScreens, PrintListsFromChannelsAndSubcatchments)
+{
+    SI[11].nrows = 3;
+    SI[13].nrows = 3;
+    const char *c1[] = {"5", "7", ""}, *c2[] = {"7", "9", ""}, *c3[] = {"9", "11", ""};
+    for (int r = 1; r <= 3; r++) {
+        StoreRow(11, 1, r, c1[r - 1]);
+        StoreRow(11, 2, r, c2[r - 1]);
+        StoreRow(13, 3, r, c3[r - 1]);
+    }
+    StoreRow(21, 1, 1, "9");
+    StoreRow(21, 1, 2, "11");
+    SI[21].nrows = 2;
+    HWND dlg = Open(21);
+    ASSERT_TRUE(dlg);
+    HWND list = Ctl(dlg, 21, 1);
+    EXPECT_EQ(Items(list, false), (std::vector<std::string>{"11", "5", "7", "9"}));  // sorted as text
+    EXPECT_EQ(Selected(list), (std::vector<std::string>{"11", "9"}));
+    CloseScreen();
+    dlg = Open(23);
+    EXPECT_EQ(Items(Ctl(dlg, 23, 1), false), (std::vector<std::string>{"5", "7"}));
+    CloseScreen();
+}
+
+TEST_F(EditaScreens, GridAdvisoryBoxes)
+{
+    Store(12, 2, "Green-Ampt");
+    Warning_Screen(hWndMain, 13, 13, 1, 1);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    // Under Wine a system-modal box activates before its text is set, so
+    // the text is not seen here; the texts are tested with the rules.
+    EXPECT_EQ(boxes[0].caption, "INFORMATION");
+    Warning_Screen(hWndMain, 13, 5, 1, 1);
+    EXPECT_TRUE(ui::TakeBoxes().empty());
+    SI[11].nrows = 1;
+    StoreRow(11, 3, 1, "Circular");
+    StoreRow(11, 12, 1, "Orifice");
+    Warning_Screen(hWndMain, 11, 13, 1, 1);  // two boxes, one after the other
+    boxes = ui::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].caption, "WARNING");
+    EXPECT_EQ(boxes[1].caption, "INFORMATION");
+}
+
+TEST_F(EditaScreens, RangeNumbersFollowTheUnitsField)
+{
+    char v[] = "10";
+    // (1,6) is followed by its units choice: the number converts by that
+    // unit ("Hours" is none of convtom's, so the plain number).
+    EXPECT_DOUBLE_EQ(convert(0, 1, 6, 1, v), 10.0);
+    char d[] = "1.5D3";
+    EXPECT_DOUBLE_EQ(convert(0, 3, 1, 1, d), 1500.0);
+    char w[] = "1.5";
+    EXPECT_EQ(CheckField(0, 3, 7, 1, w), 307);  // the weight's range 0-1
+    char h[] = "25";
+    EXPECT_EQ(CheckField(0, 1, 3, 1, h), 103);
+}
+
+TEST_F(EditaScreens, SiblingProgramsAndTheMetProgram)
+{
+    // The stand-ins record the arguments after the program's name.
+    remove("standins.log");
+    snprintf(inputfilename, FE_PATHMAX, "%s", "RUN1.INP");
+    ui::Command(4020);  // no interface file: "POSTA "
+    Sleep(700);
+    ui::WriteFile("RUN1.int", "x");
+    ui::Command(3000);  // the bar's Tables button: "POSTA RUN1"
+    Sleep(700);
+    ui::Command(4010);
+    Sleep(700);
+    EXPECT_EQ(ui::ReadFile("standins.log"), "POSTA|\nPOSTA|RUN1\nQCLM|\n");
+    remove("RUN1.int");
+    snprintf(inputfilename, FE_PATHMAX, "%s", "EDITA001.INP");
+}
+
+TEST_F(EditaScreens, RunningMetProgramIsShownNotStartedAgain)
+{
+    // A window of the class QCLM stands for the running program.
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(0);
+    wc.lpszClassName = "QCLM";
+    RegisterClassA(&wc);
+    HWND running = CreateWindowA("QCLM", "QCLM", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, wc.hInstance, 0);
+    ASSERT_TRUE(running);
+    remove("standins.log");
+    ui::Command(4010);
+    Sleep(800);
+    EXPECT_EQ(ui::ReadFile("standins.log"), "");
+    EXPECT_TRUE(IsWindowVisible(running));
+    DestroyWindow(running);
+    ui::Pump();
+}
+
+TEST_F(EditaScreens, PictureOfEveryFormScreen)
+{
+    Store(1, 1, "Single-event runoff run on the sample storm");
+    SI[11].nrows = 2;
+    StoreRow(11, 1, 1, "10");
+    StoreRow(11, 1, 2, "20");
+    for (int s : {1, 2, 3, 6, 12, 19, 21, 22, 23}) {
+        HWND dlg = Open(s);
+        ASSERT_TRUE(dlg) << s;
+        char title[128] = "";
+        GetWindowTextA(dlg, title, sizeof title);
+        EXPECT_GT(strlen(title), 0u) << s;
+        RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_FALSE(Picture(hWndMain, "edita_screen" + std::to_string(s)).empty());
+        // Every field of the screen has its control.
+        for (int c = 1; c <= SI[s].ncontrols; c++)
+            EXPECT_TRUE(Ctl(dlg, s, c)) << s << "," << c;
+    }
+    CloseScreen();
+    EXPECT_TRUE(ui::TakeBoxes().empty());
+}
+
+}  // namespace
