@@ -118,12 +118,14 @@ void ScreenLine(int fh, int s)
     si.maxrows = si.nrows;
     si.jump = (short)(v[3] >= 1 && v[3] < MAXSCREENS ? v[3] : 0);
     si.jumpmax = Short(v[4]);
-    if (si.screentype == 0) {
-        for (int c = 1; c <= si.ncontrols; c++) {
-            MemFree(si.CI[c].rowsgrayed);
-            si.CI[c].rowsgrayed = MemAlloc(((unsigned)si.maxrows + 1) * sizeof(short));
-        }
+    // A screen defined again loses the flags of its earlier definition.
+    for (int c = 0; c < MAXCONTROLS; c++) {
+        MemFree(si.CI[c].rowsgrayed);
+        si.CI[c].rowsgrayed = 0;
     }
+    if (si.screentype == 0)
+        for (int c = 1; c <= si.ncontrols; c++)
+            si.CI[c].rowsgrayed = MemAlloc(((unsigned)si.maxrows + 1) * sizeof(short));
     std::string title;
     if (ReadText(fh, &title)) {
         MemFree(si.screentitle);

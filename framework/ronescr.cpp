@@ -198,6 +198,8 @@ int Readfile(const char *filename)
                 }
             }
         }
+        // A first store into a field resets the count; the file's stands.
+        si.totalinst = (short)m;
     }
     bclose(fh);
     return 0;

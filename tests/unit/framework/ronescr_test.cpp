@@ -266,11 +266,12 @@ TEST_F(Saved, DamagedFilesAreReadInStep)
              EXPECT_EQ("q", t->Get(5, 2, 1));
              EXPECT_EQ("a", t->Get(1, 1, 1));
          }},
-        {"a truncated file", "5 2 3 " + Lines({"1", "2"}) + "3",
+        {"a truncated file", "5 2 3 " + Lines({"1", "2", "3", "a"}) + "b",
          [](Saved *t) {
              EXPECT_EQ(3, SI[5].totalinst);
              EXPECT_EQ("3", t->Get(5, 1, 3));
-             EXPECT_EQ(0, IsField(5, 2));
+             EXPECT_EQ("b", t->Get(5, 2, 2));
+             EXPECT_EQ(1, t->Get(5, 2, 3).empty());
          }},
         {"a header cut short", "5 2", [](Saved *) { EXPECT_EQ(0, IsField(5, 1)); }},
         {"negative counts", "2 3 -2 -3 " + Lines({"a", "b", "c", "d", "e", "f"}) + "1 1 1 " + Lines({"z"}),
