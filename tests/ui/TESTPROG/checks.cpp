@@ -239,6 +239,25 @@ TEST_F(CheckTest, OpenScreenChecksItsControlsAndCurrentInstance)
     failedcheck = 0;
 }
 
+TEST_F(CheckTest, GridScreensAreCheckedRowByRow)
+{
+    // Screen 8 of the test program is a grid of 5 columns, the first grayed.
+    ASSERT_EQ(0, SI[8].screentype);
+    ASSERT_EQ(1, SI[8].CI[1].grayed);
+    short rows = SI[8].nrows;
+    SI[8].nrows = 3;
+    StoreRow(8, 2, 2, "150");  // out of 0..100, but 802 has no text
+    int control = 0, row = 0;
+    EXPECT_EQ(0, RangeCheckScreen(hWndMain, 8, 0, &control, &row));
+    EXPECT_EQ(0, failedcheck);
+    EXPECT_TRUE(ui::TakeBoxes().empty());
+    EXPECT_TRUE(HookLines("CheckField(8,1,").empty());
+    EXPECT_EQ(1u, HookLines("CheckField(8,2,1,150)").size());
+    for (int c = 2; c <= 5; c++)
+        EXPECT_EQ(3u, HookLines("CheckField(8," + std::to_string(c) + ",1,").size()) << c;
+    SI[8].nrows = rows;
+}
+
 TEST_F(CheckTest, BatchRunLogsInsteadOfBoxes)
 {
     DeleteFileA("errlog.log");
