@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string.h>
 #include <string>
 #include <vector>
 
@@ -259,12 +260,23 @@ TEST_F(GridTest, TypingStoresEveryChangeAndFlagsTheBadCharacter)
     EXPECT_EQ((Pos{2, 1}), Cur());
     EXPECT_EQ("1x", ui::Text(GridEditLine()));
 
-    // The whole length of a field is kept: a 12-character note on screen 9.
+    // The whole length of a field is kept, also beyond 127 characters.
+    short keep = SI[9].CI[5].length;
+    SI[9].CI[5].length = 200;
+    Readfile("TESTPROG.DF");  // row arrays made for the longer field
     Open(9);
     PostMessageA(Grid(), WM_GOTOFIELD, 5, 2);
     ui::Pump();
-    Type("abcdefghijkl");
-    EXPECT_EQ("abcdefghijkl", Cell(9, 5, 2));
+    std::string longtext;
+    for (int i = 0; i < 150; i++)
+        longtext += (char)('a' + i % 26);
+    Type(longtext.c_str());
+    EXPECT_EQ(longtext, Cell(9, 5, 2));
+    Type("0123456789012345678901234567890123456789012345678901234567890");
+    EXPECT_EQ(200u, Cell(9, 5, 2).size());  // the field's length, no more
+    SendMessageA(Grid(), WM_CLOSE, 1, 0);
+    SI[9].CI[5].length = keep;
+    Readfile("TESTPROG.DF");
 }
 
 TEST_F(GridTest, ChoiceAndCheckBoxChangesAreStored)
@@ -626,4 +638,127 @@ TEST_F(GridTest, WorksWithoutTheKeyLibrary)
     SendMessageA(g, WM_CLOSE, 1, 0);
     ui::Pump();
     ASSERT_TRUE(MoveFileA(away.c_str(), dll.c_str()));
+}
+
+namespace {
+std::string ClipText()
+{
+    std::string t;
+    if (!OpenClipboard(hWndMain))
+        return "<closed>";
+    HANDLE h = GetClipboardData(CF_TEXT);
+    if (h) {
+        const char *p = (const char *)GlobalLock(h);
+        if (p)
+            t = p;
+        GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return t;
+}
+
+void SetClipText(const char *text)
+{
+    ASSERT_TRUE(OpenClipboard(hWndMain));
+    EmptyClipboard();
+    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    strcpy((char *)GlobalLock(g), text);
+    GlobalUnlock(g);
+    SetClipboardData(CF_TEXT, g);
+    CloseClipboard();
+}
+}  // namespace
+
+TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
+{
+    Open(8);
+    // No selection: the current cell alone.
+    ui::Command(1550);
+    EXPECT_EQ("1.5\n", ClipText());
+    // (2,1) to (3,2).
+    Key(VK_SHIFT);
+    Key(VK_DOWN);
+    KeyUp(VK_SHIFT);
+    Key(VK_CONTROL);
+    Key(VK_TAB);
+    KeyUp(VK_CONTROL);
+    ASSERT_EQ((Pos{3, 2}), Corner());
+    ui::Command(1550);
+    EXPECT_EQ("1.5\tResidential\n2.25\tCommercial\n", ClipText());
+    // Cut empties the range and the edit line shows it.
+    ui::Command(1525);
+    EXPECT_EQ("", Cell(8, 2, 1));
+    EXPECT_EQ("", Cell(8, 3, 2));
+    EXPECT_EQ("", ui::Text(GridEditLine()));
+    // Paste without a selection asks, then fills from the current cell.
+    PostMessageA(Grid(), WM_GOTOFIELD, 2, 4);
+    ui::Pump();
+    SetClipText("9\tOpen\n8\tCommercial\n");
+    ui::AnswerBoxes({IDOK});
+    ui::Command(1600);
+    auto boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Paste", boxes[0].caption);
+    EXPECT_EQ("9", Cell(8, 2, 4));
+    EXPECT_EQ("Open", Cell(8, 3, 4));
+    EXPECT_EQ("8", Cell(8, 2, 5));
+    EXPECT_EQ("9", ui::Text(GridEditLine()));
+    EXPECT_EQ(GridEditLine(), GetFocus());
+}
+
+TEST_F(GridTest, InsertingARowBelowMovesTheCurrentRow)
+{
+    SI[9].nrows = 3;
+    SI[9].insrowok = 1;
+    Open(9);
+    PostMessageA(Grid(), WM_GOTOFIELD, 1, 3);
+    ui::Pump();
+    std::string row;
+    ui::OnDialog([&](HWND dlg) {
+        row = ui::Text(dlg, 205);
+        PostMessageA(dlg, WM_COMMAND, 201, 0);  // Insert
+    });
+    GRect g = xytorect(1, 2);
+    POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    ui::Pump();
+    EXPECT_EQ("2", row);
+    EXPECT_EQ(4, SI[9].nrows);
+    EXPECT_EQ((Pos{1, 4}), Cur());
+    EXPECT_EQ("3", Cell(9, 1, 4));  // the rows after row 2 moved down
+    EXPECT_EQ("3", ui::Text(GridEditLine()));
+    // At the capacity nothing is inserted.
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, p);
+    ui::Pump();
+    EXPECT_EQ(4, SI[9].nrows);
+    ui::TakeBoxes();
+}
+
+TEST_F(GridTest, PlacedBelowTheButtonBarAcrossTheMainWindow)
+{
+    HWND g = Open(8);
+    RECT main, r;
+    GetClientRect(hWndMain, &main);
+    GetWindowRect(g, &r);
+    POINT tl = {r.left, r.top};
+    ScreenToClient(hWndMain, &tl);
+    int y = HIWORD(GetDialogBaseUnits()) * 14 / 8;
+    EXPECT_EQ(0, tl.x);
+    EXPECT_EQ(y, tl.y);
+    EXPECT_EQ(main.right, r.right - r.left);
+    EXPECT_EQ(main.bottom - y, r.bottom - r.top);
+}
+
+TEST_F(GridTest, AGridWithNoAvailableCellStartsAtTheFirst)
+{
+    for (int c = 1; c <= 3; c++)
+        SI[11].CI[c].grayed = 1;
+    Open(11);
+    EXPECT_EQ((Pos{1, 1}), Cur());
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{1, 1}), Cur());
+    for (int c = 1; c <= 3; c++)
+        SI[11].CI[c].grayed = 0;
 }
