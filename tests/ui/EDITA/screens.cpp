@@ -361,4 +361,38 @@ TEST_F(EditaScreens, PictureOfEveryFormScreen)
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
+TEST_F(EditaScreens, RunOnTheDefaults)
+{
+    // The defaults with the sample storm pass every check and start the engine.
+    remove("standins.log");
+    remove("EDITA001.RUN");
+    snprintf(inputfilename, FE_PATHMAX, "%s", "EDITA001.INP");
+    Open(1);
+    ui::Command(2250);
+    Sleep(800);
+    ui::Pump();
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    for (const ui::Box &b : boxes)
+        ADD_FAILURE() << b.caption << ": " << b.text;
+    EXPECT_NE(ui::ReadFile("EDITA001.RUN").find("$RUNOFF"), std::string::npos);
+    EXPECT_NE(ui::ReadFile("standins.log").find("qexec|"), std::string::npos);
+    CloseScreen();
+}
+
+TEST_F(EditaScreens, PictureOfSomeGridScreens)
+{
+    Store(2, 2, "T");
+    Store(2, 1, "T");
+    Gray_Display_All();
+    for (int s : {7, 8, 11, 13, 14}) {
+        HWND w = Open(s);
+        ASSERT_TRUE(w) << s;
+        RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ui::Pump();
+        EXPECT_FALSE(Picture(hWndMain, "edita_grid" + std::to_string(s)).empty());
+    }
+    CloseScreen();
+    ui::TakeBoxes();
+}
+
 }  // namespace
