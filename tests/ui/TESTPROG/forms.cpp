@@ -592,6 +592,11 @@ TEST_F(FormTest, Screenshot)
     RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     std::string path = Picture(hWndMain, "forms_screen1");
     EXPECT_FALSE(path.empty());
+    for (int s : {2, 3}) {
+        Open(s);
+        RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_FALSE(Picture(hWndMain, "forms_screen" + std::to_string(s)).empty());
+    }
 }
 
 }  // namespace
