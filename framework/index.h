@@ -19,12 +19,8 @@ extern int expand;      // 1 while field labels are listed; kept between dialogs
 extern int curinstcnt;  // the pass last applied by a pass edit
 
 #ifdef _WIN32
-// Builds the dialog template in memory (popup, caption "Index", system-modal,
-// as large as hWndMain's client area) and runs the dialog owned by hWndMain.
-// The dialog's result (1 a screen chosen or closed, 0 Cancel), or -1 when no
-// template could be made.
-INT_PTR IndexDialog(HWND hWndMain);
-
+// The dialog procedure of the Index command's in-memory template; its
+// result is 1 when a screen was chosen or the dialog closed, 0 on Cancel.
 INT_PTR CALLBACK IndexProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 void showscreen(HWND hWnd);
 void setindscr(HWND hWnd);
