@@ -191,6 +191,19 @@ TEST_F(EditaStore, DefaultsPassTheChecks)
     EXPECT_EQ(one(19, {2, 3, 4}), 1);
     EXPECT_EQ(one(19, {10, 11, 12}), 1);
     EXPECT_EQ(one(19, {15, 16, 17}), 1);
+
+    // Every value of a fixed choice field is one of its choices, exactly.
+    EditaFixedLists();
+    for (int s = 1; s <= numofscreens; s++)
+        for (int c = 1; c <= SI[s].ncontrols; c++) {
+            if (!SI[s].CI[c].combolist || (s == 1 && c == 2))
+                continue;
+            int rows = SI[s].screentype == 0 ? SI[s].nrows : 1;
+            for (int r = 1; r <= rows; r++) {
+                std::string v = SI[s].screentype == 0 ? Row(s, c, r) : Get(s, c);
+                EXPECT_GE(findinlist(SI[s].CI[c].combolist, v.c_str()), 0) << s << "," << c << " " << v;
+            }
+        }
 }
 
 TEST(EditaSiblings, CommandLinesAndClasses)
