@@ -265,9 +265,11 @@ TEST_F(RunoffDeck, CompanionsThatNoCardNeedsOrMayMiss)
     ASSERT_EQ(WRT_OK, Write(&lines));
     EXPECT_FALSE(Has(lines, "C5"));
     ASSERT_TRUE(Has(lines, "C2 12 1 0.500000"));
-    for (size_t i = 0; i + 1 < lines.size(); i++)
-        if (lines[i].compare(0, 2, "C2") == 0)
+    for (size_t i = 0; i + 1 < lines.size(); i++) {
+        if (lines[i].compare(0, 2, "C2") == 0) {
             EXPECT_EQ("D1 1", lines[i + 1]);
+        }
+    }
 }
 
 // --- Rows, display and gray flags ------------------------------------------------
