@@ -361,6 +361,39 @@ TEST_F(EditaScreens, PictureOfEveryFormScreen)
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
+TEST_F(EditaScreens, StringTable)
+{
+    struct {
+        int id;
+        const char *text;
+    } strings[] = {
+        {14, "QUELM RUNOFF"},
+        {15, "EDITA"},
+        {16, "Are you ready to submit a RUNOFF block run?"},
+        {18, "Runoff file(runoff*.dat)|runoff*.dat|All files(*.*)|*.*|"},
+        {27, "EDITA???.INP"},
+        {28, "EDITA???.RUN"},
+        {40, "Tables"},
+        {42, "Calibration"},
+        {91, "HYETO# does not match a station in the MET data."},
+        {102, "ERROR opening MET data files, No data found."},
+        {106, "Simulation length is invalid."},
+        {211, "MET data units are in METRIC, they must match RUNOFF units."},
+        {807, "Days since last cleaning must be less than cleaning interval (DAYS2<=DAYS1)"},
+        {1616, "FRACIMP is out of range (0.0 - 1.0)."},
+    };
+    char buf[256];
+    for (const auto &st : strings) {
+        buf[0] = 0;
+        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
+        EXPECT_STREQ(buf, st.text) << st.id;
+    }
+    // Ids the editor leaves without a text: the character checks, a fourth
+    // bar button, fields without a message of their own.
+    for (int id : {1, 2, 4, 17, 43, 101, 109, 301, 1201, 1301})
+        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+}
+
 TEST_F(EditaScreens, RunOnTheDefaults)
 {
     // The defaults with the sample storm pass every check and start the engine.
