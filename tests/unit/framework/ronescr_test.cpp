@@ -234,6 +234,40 @@ TEST_F(Saved, OneScreenOfAnotherProgram)
     EXPECT_EQ(0u, h);
 }
 
+TEST_F(Saved, AScreenTheDefinitionsLackStillReadsBackInStep)
+{
+    // Screen 2 is not defined: it counts as a grid without rows, so its
+    // header carries a row count, which the reader must take too.
+    fw::LoadDefinitions("1 0 1 1 0 0 1 A\n1 1 1 0 8 0 0 F\n3 0 1 1 0 0 1 C\n3 1 1 0 8 0 0 G\n");
+    Set(1, 1, 1, "one");
+    Set(3, 1, 1, "three");
+    std::string out = dir + "gap.INP";
+    ASSERT_EQ(0, Savefile(out.c_str()));
+    EXPECT_EQ("1 1 1 one\r\n2 0 1 0 3 1 1 three\r\n\x1a", fw::ReadBytes(out));
+    Readfile(out.c_str());
+    EXPECT_EQ("three", Get(3, 1, 1));
+    EXPECT_EQ(1, SI[3].ncontrols);
+}
+
+TEST_F(Saved, OneScreenPastAGridWithoutRows)
+{
+    // A grid block with row count 0 holds one empty line per field.
+    std::string f = dir + "zero.INP";
+    fw::WriteBytes(f, "1 1 1 A\r\n2 2 1 0 \r\n\r\n3 1 1 X\r\n\x1a");
+    const int kinds[] = {1, 1, 0, 1};
+    MEMHANDLE h = 0;
+    int n = 0, r = 0;
+    ASSERT_EQ(0, ReadOneScreen(f.c_str(), 3, kinds, &h, &n, &r, 10));
+    char buf[16];
+    GetCharArray(h, 1, 10, buf);
+    EXPECT_STREQ("X", buf);
+    MemFree(h);
+    ASSERT_EQ(0, ReadOneScreen(f.c_str(), 2, kinds, &h, &n, &r, 10));
+    EXPECT_NE(0u, h);  // a block of no slots
+    EXPECT_EQ(0, r);
+    MemFree(h);
+}
+
 // Damaged files: each case is read, then the checks show what was kept.
 TEST_F(Saved, DamagedFilesAreReadInStep)
 {
