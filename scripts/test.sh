@@ -17,7 +17,7 @@ for f in "$BUILD"/native/tests/fuzz_*; do
   n=$(basename "$f")
   corpus="$ROOT/tests/fuzz/corpus/${n#fuzz_}"
   mkdir -p "$BUILD/fuzz-work/$n"
-  args=("$BUILD/fuzz-work/$n")
+  args=(-artifact_prefix="$BUILD/fuzz-work/$n-" "$BUILD/fuzz-work/$n")
   [ -d "$corpus" ] && args+=("$corpus")
   if ! "$f" -max_total_time="${FE_FUZZ_SECONDS:-20}" -rss_limit_mb=1024 -timeout=5 "${args[@]}" \
        >"$BUILD/fuzz-work/$n.log" 2>&1; then

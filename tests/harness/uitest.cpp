@@ -225,7 +225,8 @@ std::string Screenshot(HWND h, const std::string &name)
     int w = r.right - r.left, ht = r.bottom - r.top;
     if (w <= 0 || ht <= 0)
         return "";
-    HDC screen = GetDC(0);
+    // From the window's own surface: the screen's DC gives black under Wine.
+    HDC screen = GetWindowDC(h);
     HDC mem = CreateCompatibleDC(screen);
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -236,7 +237,7 @@ std::string Screenshot(HWND h, const std::string &name)
     void *bits = 0;
     HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, 0, 0);
     HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, ht, screen, r.left, r.top, SRCCOPY);
+    BitBlt(mem, 0, 0, w, ht, screen, 0, 0, SRCCOPY);
     SelectObject(mem, old);
     std::string dir = g_exedir + "\\screenshots";
     CreateDirectoryA(dir.c_str(), 0);
@@ -255,7 +256,7 @@ std::string Screenshot(HWND h, const std::string &name)
     }
     DeleteObject(bmp);
     DeleteDC(mem);
-    ReleaseDC(0, screen);
+    ReleaseDC(h, screen);
     return path;
 }
 
