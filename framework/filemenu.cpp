@@ -434,6 +434,7 @@ void menudel(HWND hWnd)
     InitOfn(ofn, hWnd, filter, file, title);
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLETEMPLATE;
     ofn.lpTemplateName = "FILEDEL";
+    ofn.lpstrTitle = "Delete";  // the dialog would put "Open File" over the template's caption
     int ok = GetOpenFileNameA(&ofn);
     before.Restore();
     if (!ok)

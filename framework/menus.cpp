@@ -53,48 +53,81 @@ UINT_PTR SmartWinExec(const char *cmdline, UINT show)
 }
 
 // ---------------------------------------------------------------------------
-// The batch run's boxes.  A message box is a dialog of user32's own; once its
+// The batch run's boxes.  A message box is a dialog of the system's own; once its
 // WM_INITDIALOG has run its text stands in the static 0xFFFF.  Ending it there
 // keeps it from ever being shown.
 
 static HHOOK batchhook;
+static HHOOK batchcbt;
+static const char kLogged[] = "fe.batchlogged";
 
-static void LogLine(const char *text)
+// A message box: a dialog of the system's own (Wine gives it the instance
+// 0, Windows user32's) with its text in the static 0xFFFF.
+static int IsMessageBox(HWND h)
 {
+    char cls[16] = "";
+    GetClassNameA(h, cls, sizeof cls);
+    HINSTANCE owner = (HINSTANCE)GetWindowLongPtrA(h, GWLP_HINSTANCE);
+    return !strcmp(cls, "#32770") && (owner == 0 || owner == GetModuleHandleA("user32.dll")) &&
+           GetDlgItem(h, 0xFFFF) != 0;
+}
+
+// The box's text to the error log, once.
+static void LogBox(HWND h)
+{
+    if (GetPropA(h, kLogged))
+        return;
+    char text[1024] = "";
+    GetDlgItemTextA(h, 0xFFFF, text, sizeof text);
+    SetPropA(h, kLogged, (HANDLE)1);
     ErrLog(text);
 }
 
+// Once the box has its text (its WM_INITDIALOG has run) it is ended with its
+// first answer, as the framework's own boxes give it, out of sight.
 static LRESULT CALLBACK BatchBoxProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION && lParam) {
         CWPRETSTRUCT *c = (CWPRETSTRUCT *)lParam;
-        if (c->message == WM_INITDIALOG) {
-            char cls[16] = "";
-            GetClassNameA(c->hwnd, cls, sizeof cls);
-            if (!strcmp(cls, "#32770") &&
-                (HINSTANCE)GetWindowLongPtrA(c->hwnd, GWLP_HINSTANCE) == GetModuleHandleA("user32.dll") &&
-                GetDlgItem(c->hwnd, 0xFFFF)) {
-                char text[1024] = "";
-                GetDlgItemTextA(c->hwnd, 0xFFFF, text, sizeof text);
-                LogLine(text);
-                LRESULT def = SendMessageA(c->hwnd, DM_GETDEFID, 0, 0);
-                UINT id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
-                if (!GetDlgItem(c->hwnd, id))
-                    id = GetDlgItem(c->hwnd, IDOK) ? IDOK : IDCANCEL;
-                EndDialog(c->hwnd, id);
-            }
+        if (c->message == WM_INITDIALOG && IsMessageBox(c->hwnd)) {
+            LogBox(c->hwnd);
+            static const int order[] = {IDOK, IDYES, IDRETRY, IDABORT, IDIGNORE, IDNO, IDCANCEL};
+            int id = IDOK;
+            for (int o : order)
+                if (GetDlgItem(c->hwnd, o)) {
+                    id = o;
+                    break;
+                }
+            SetWindowPos(c->hwnd, 0, -32000, -32000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            EndDialog(c->hwnd, id);
         }
     }
     return CallNextHookEx(batchhook, code, wParam, lParam);
 }
 
+// A message box is never activated (the dialog manager still shows an ended
+// dialog once).  Its text may already stand when it is first activated.
+static LRESULT CALLBACK BatchCbtProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE && IsMessageBox((HWND)wParam)) {
+        char text[8] = "";
+        if (GetDlgItemTextA((HWND)wParam, 0xFFFF, text, sizeof text) > 0)
+            LogBox((HWND)wParam);
+        return 1;
+    }
+    return CallNextHookEx(batchcbt, code, wParam, lParam);
+}
+
 void BatchBoxesToLog(BOOL on)
 {
-    if (on && !batchhook)
+    if (on && !batchhook) {
         batchhook = SetWindowsHookExA(WH_CALLWNDPROCRET, BatchBoxProc, 0, GetCurrentThreadId());
-    else if (!on && batchhook) {
+        batchcbt = SetWindowsHookExA(WH_CBT, BatchCbtProc, 0, GetCurrentThreadId());
+    } else if (!on && batchhook) {
         UnhookWindowsHookEx(batchhook);
+        UnhookWindowsHookEx(batchcbt);
         batchhook = 0;
+        batchcbt = 0;
     }
 }
 

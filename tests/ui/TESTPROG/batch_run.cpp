@@ -1,0 +1,137 @@
+// The batch run as its own process: "TESTPROG.EXE /r <file>" reads the file,
+// checks every screen, writes the output when all pass, logs every message
+// to errlog.log and ends by itself.  Its output matches Open and Run of the
+// same file.
+#include "uitest.h"
+
+#include "display.h"
+#include "fe.h"
+#include "storage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string BinDir()
+{
+    char exe[MAX_PATH * 4];
+    GetModuleFileNameA(0, exe, sizeof exe);
+    std::string d = exe;
+    d.erase(d.find_last_of("\\/"));            // <build>/tests
+    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
+}
+
+// Runs the program with args in the working folder; its exit code, or -1
+// when it did not end within the time.
+int RunProgram(const std::string &args, DWORD ms = 60000)
+{
+    std::string exe = ui::WorkDir() + "\\TESTPROG.EXE";
+    CopyFileA((BinDir() + "\\TESTPROG.EXE").c_str(), exe.c_str(), FALSE);
+    std::string cmd = "TESTPROG.EXE " + args;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    std::vector<char> line(cmd.begin(), cmd.end());
+    line.push_back(0);
+    if (!CreateProcessA(exe.c_str(), line.data(), 0, 0, FALSE, 0, 0, ui::WorkDir().c_str(), &si, &pi))
+        return -2;
+    DWORD w = WaitForSingleObject(pi.hProcess, ms);
+    DWORD code = (DWORD)-1;
+    if (w == WAIT_OBJECT_0)
+        GetExitCodeProcess(pi.hProcess, &code);
+    else
+        TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return w == WAIT_OBJECT_0 ? (int)code : -1;
+}
+
+// A saved input written through the program's own Save As, in a folder
+// whose name holds a blank and a dot.
+void SaveInput(const std::string &dir, const std::string &name)
+{
+    CreateDirectoryA(dir.c_str(), 0);
+    std::string home = ui::WorkDir();
+    std::string full = home + "\\" + dir + "\\" + name;
+    DeleteFileA(full.c_str());
+    ui::OnDialog([&](HWND dlg) {
+        SetDlgItemTextA(dlg, 0x47c, full.c_str());
+        PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+    });
+    ui::Command(1250);
+    ui::OnDialog(nullptr);
+    SetCurrentDirectoryA(home.c_str());
+    auto boxes = ui::TakeBoxes();
+    ASSERT_EQ(name, std::string(inputfilename)) << (boxes.empty() ? "" : boxes[0].text);
+}
+
+class BatchRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::Start();
+        // The defaults file is found in the current directory.
+        SetCurrentDirectoryA(ui::WorkDir().c_str());
+        ui::AnswerBoxes({IDNO});
+        ui::Command(1050);
+        ui::AnswerBoxes({});
+        ui::TakeBoxes();
+    }
+};
+
+TEST_F(BatchRun, WritesTheOutputOfOpenAndRunAndEnds)
+{
+    // Screen 6 hides screen 7: only a graying pass after the read knows.
+    ui::Command(2200);
+    SetField(6, 1, 1, (char *)"T");
+    SaveInput("in put.d", "good.inp");
+
+    DeleteFileA("errlog.log");
+    DeleteFileA("in put.d\\good.out");
+    DeleteFileA("in put.d\\errlog.log");
+    ASSERT_EQ(0, RunProgram("/r   in put.d\\good.inp  "));
+    std::string batch = ui::ReadFile("in put.d\\good.out");
+    ASSERT_FALSE(batch.empty());
+    EXPECT_NE(std::string::npos, batch.find("screen 7 display 0\r\n")) << batch;
+    // The application's box went to the log of the file's folder.
+    EXPECT_EQ("*** good.inp ***\r\nOutput written\r\n", ui::ReadFile("in put.d\\errlog.log"));
+    EXPECT_EQ("", ui::ReadFile("errlog.log"));
+
+    // Open and Run of the same file write the same output.
+    DeleteFileA("in put.d\\good.out");
+    std::string full = ui::WorkDir() + "\\in put.d\\good.inp";
+    ui::OnDialog([&](HWND dlg) {
+        SetDlgItemTextA(dlg, 0x47c, full.c_str());
+        PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+    });
+    ui::Command(1100);
+    ui::OnDialog(nullptr);
+    ui::Command(506);
+    ui::TakeBoxes();
+    EXPECT_EQ(batch, ui::ReadFile(ui::WorkDir() + "\\in put.d\\good.out"));
+}
+
+TEST_F(BatchRun, AFailingScreenIsLoggedAndNothingIsWritten)
+{
+    SetField(5, 1, 1, (char *)"99");
+    SaveInput("bad", "bad.inp");
+    ui::WriteFile("bad\\errlog.log", "earlier run\r\n");
+    ASSERT_EQ(0, RunProgram("/rbad\\bad.inp"));
+    EXPECT_EQ("", ui::ReadFile("bad\\bad.out"));
+    // The log grows; every message adds its two lines.
+    EXPECT_EQ("earlier run\r\n*** bad.inp ***\r\nValue must lie between 1 and 10\r\n", ui::ReadFile("bad\\errlog.log"));
+}
+
+TEST_F(BatchRun, AMissingFileEndsToo)
+{
+    ASSERT_EQ(0, RunProgram("/r nosuch.inp"));
+    // Empty screens: the first check that fails is logged, and nothing else happens.
+    std::string log = ui::ReadFile("errlog.log");
+    EXPECT_EQ(0u, log.find("*** nosuch.inp ***\r\n")) << log;
+    EXPECT_EQ("", ui::ReadFile("nosuch.out"));
+}
+
+}  // namespace
