@@ -1,13 +1,16 @@
 // A message of the framework's window-free code (a missing screen definition
-// file, ...).  On Windows it is a message box owned by `owner`, or, during the
-// batch run, two lines appended to "errlog.log": "*** <input file> ***" and
-// the text.  Natively it writes the text to stderr; a unit test that wants
-// to see the messages defines its own FeMessage.
+// file, a deck that cannot be completed, ...).  The window code installs the
+// sink that shows it (a message box, or in the batch run a record in
+// "errlog.log"); without one, as in the native tools and tests, the text goes
+// to stderr.  A unit test that wants to see the messages installs its own.
 #ifndef MESSAGE_H
 #define MESSAGE_H
 
 #include "wintypes.h"
 
+typedef int (*FeMessageSink)(HWND owner, const char *text, const char *caption, unsigned type);
+
+void SetFeMessageSink(FeMessageSink sink);
 void FeMessage(HWND owner, const char *text, const char *caption, unsigned type);
 
 #endif

@@ -1,6 +1,8 @@
 // Field checks, error messages and the batch run's error log.
 #include "validate.h"
 
+#include "message.h"
+
 #include "display.h"
 #include "globals.h"
 #include "hooks.h"
@@ -245,3 +247,6 @@ int FrameworkBox(HWND owner, const char *text, const char *caption, UINT type)
     default: return IDOK;
     }
 }
+
+// The window-free code's messages take the same road as the framework's own.
+static const bool fe_message_sink_set = (SetFeMessageSink(FrameworkBox), true);

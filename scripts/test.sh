@@ -28,5 +28,5 @@ for f in "$BUILD"/native/tests/fuzz_*; do
 done
 
 echo "== Win32 tests under Wine"
-(cd "$BUILD/win" && ctest --output-on-failure -j "${FE_WINE_JOBS:-4}") || status=1
+(cd "$BUILD/win" && ctest --output-on-failure -j "${FE_WINE_JOBS:-1}") || status=1
 exit $status
