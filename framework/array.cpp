@@ -134,6 +134,21 @@ static void refocus()
         SetFocus(hEditWnd);
 }
 
+// After a dialog or box: back to the edit line; a choice line takes the
+// focus only when the user activates it, so the grid keeps it then.
+static void restorefocus()
+{
+    if (!hGridWnd)
+        return;
+    if (ischoice(curcol)) {
+        HWND f = GetFocus();
+        if (f != hEditWnd && f != hGridWnd && (!hUnitsWnd || f != hUnitsWnd))
+            SetFocus(hGridWnd);
+    } else {
+        refocus();
+    }
+}
+
 // --- scroll bars -----------------------------------------------------------
 
 static void setscrolls(HWND hwnd, int n)
@@ -681,7 +696,7 @@ static void insdel(HWND hwnd, int r)
         InvalidateRect(hwnd, 0, TRUE);
     }
     redrawselection(hwnd);
-    refocus();
+    restorefocus();
 }
 
 static void arith(HWND hwnd, int c)
@@ -702,7 +717,7 @@ static void arith(HWND hwnd, int c)
     }
     redrawselection(hwnd);
     ctldown = shiftdown = 0;
-    refocus();
+    restorefocus();
 }
 
 static void lbuttondown(HWND hwnd, WPARAM wParam, LPARAM lParam)
@@ -818,7 +833,7 @@ static void rangecommand(HWND hwnd, UINT msg)
         break;
     }
     ctldown = shiftdown = 0;
-    refocus();
+    restorefocus();
 }
 
 static void restore(HWND hwnd)
