@@ -284,6 +284,34 @@ TEST_F(MainWindow, F1OverMenusGivesPositionContexts)
     EXPECT_TRUE(helpcalls.empty());
 }
 
+// The "FE" accelerators come before the form screen's dialog keys.
+TEST_F(MainWindow, AcceleratorsWorkWhileAFormScreenHasTheFocus)
+{
+    ui::Command(2200);
+    ASSERT_TRUE(hDlgSCREEN != 0);
+    HWND edit = GetDlgItem(hDlgSCREEN, 1001);
+    SetFocus(edit);
+    ui::Pump();
+    MSG f1 = {edit, WM_KEYDOWN, VK_F1, 1, 0, {0, 0}};
+    FeProcessMessage(&f1);
+    ui::Pump();
+    ASSERT_EQ(1u, helpcalls.size());
+    EXPECT_EQ((ULONG_PTR)curr_control, helpcalls[0].data);
+    EXPECT_EQ(101, curr_control);
+
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_MENU] = 0x80;
+    SetKeyboardState(keys);
+    MSG altn = {edit, WM_SYSKEYDOWN, 'N', 0x20000001, 0, {0, 0}};
+    FeProcessMessage(&altn);
+    keys[VK_MENU] = 0;
+    SetKeyboardState(keys);
+    ui::Pump();
+    EXPECT_EQ(2, screen);
+    ui::Command(2200);
+}
+
 // F1 in a modal dialog reaches that dialog as a help request.
 INT_PTR CALLBACK ProbeDlg(HWND h, UINT m, WPARAM w, LPARAM)
 {

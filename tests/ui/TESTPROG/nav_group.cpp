@@ -67,6 +67,8 @@ TEST_F(Navigation, NextAndBackThroughThePassesOfAGroup)
     for (auto &w : walk) {
         ui::Command(501);
         ExpectAt(w[0], w[1], "Next");
+        if (w[0] == 5 && w[1] == 2)
+            ui::Screenshot(hWndMain, "nav_group_pass2");
     }
     EXPECT_EQ(3, SI[6].jumpcnt);
     EXPECT_EQ(3, SI[4].jumpmax);
