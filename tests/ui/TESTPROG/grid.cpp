@@ -762,3 +762,22 @@ TEST_F(GridTest, AGridWithNoAvailableCellStartsAtTheFirst)
     for (int c = 1; c <= 3; c++)
         SI[11].CI[c].grayed = 0;
 }
+
+TEST_F(GridTest, ExportWithoutASelectionLeavesOutTheFrozenColumn)
+{
+    Open(8);
+    std::string path = ui::WorkDir() + "\\gridexport.txt";
+    DeleteFileA(path.c_str());
+    ui::OnDialog([path](HWND dlg) {
+        SetDlgItemTextA(dlg, 0x480 /* edt1 */, path.c_str());
+        SetDlgItemTextA(dlg, 0x47c /* cmb13 */, path.c_str());
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+    });
+    ui::Command(1700);
+    ui::Pump();
+    std::string text = ui::ReadFile(path);
+    ASSERT_NE("", text);
+    EXPECT_EQ(0u, text.find("1.5\tResidential\tT\t1\r\n2.25\tCommercial\tF\t2\r\n")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Lot A"));
+    EXPECT_EQ(GridEditLine(), GetFocus());
+}
