@@ -175,6 +175,27 @@ TEST_F(FileCommands, SaveAsOpenAndSaveThroughTheDialogs)
     EXPECT_TRUE(hDlgSCREEN != 0);
 }
 
+TEST_F(FileCommands, SaveAsWithAFailingCheckDropsTheNewName)
+{
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    screen = 5;
+    DisplayScreen(hWndMain, 5);
+    SetDlgItemTextA(hDlgSCREEN, 1001, "99");
+    DeleteFileA("dropped.inp");
+    ui::OnDialog([&](HWND dlg) { Choose(dlg, home + "\\dropped.inp"); });
+    ui::AnswerBoxes({IDYES});  // correct the error
+    ui::Command(1250);
+    ui::OnDialog(nullptr);
+    auto boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Value must lie between 1 and 10\nDo you want to correct the error?", boxes[0].text);
+    EXPECT_EQ(std::string("TEST001.INP"), inputfilename);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("dropped.inp"));
+    EXPECT_EQ(5, screen);
+    EXPECT_EQ("99", ui::Text(hDlgSCREEN, 1001));
+}
+
 TEST_F(FileCommands, CancelledDialogsChangeNothing)
 {
     std::string before = Cwd();

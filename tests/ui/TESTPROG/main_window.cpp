@@ -2,6 +2,7 @@
 // commands that reach the application, Calc, and help.
 #include "uitest.h"
 
+#include "display.h"
 #include "fe.h"
 #include "hooks_nav.h"
 #include "menus.h"
@@ -165,6 +166,60 @@ TEST_F(MainWindow, GridItemsGrayedOnAFormScreen)
     for (int id : {1525, 1550, 1650, 1700})
         EXPECT_FALSE(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) << id;
     screen = was;
+}
+
+std::string ClipboardText()
+{
+    std::string t;
+    if (!OpenClipboard(hWndMain))
+        return t;
+    HANDLE h = GetClipboardData(CF_TEXT);
+    if (h) {
+        const char *p = (const char *)GlobalLock(h);
+        if (p)
+            t = p;
+        GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return t;
+}
+
+void SetClipboardText(const char *text)
+{
+    if (!OpenClipboard(hWndMain))
+        return;
+    EmptyClipboard();
+    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    memcpy(GlobalLock(g), text, strlen(text) + 1);
+    GlobalUnlock(g);
+    SetClipboardData(CF_TEXT, g);
+    CloseClipboard();
+}
+
+TEST_F(MainWindow, EditCommandsReachOnlyAGrid)
+{
+    ui::Command(2200);
+    SetClipboardText("kept");
+    ui::Command(1550);
+    EXPECT_EQ("kept", ClipboardText());
+    // Screen 8 is a grid: Copy puts its current cell on the clipboard.
+    SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    screen = 8;
+    DisplayScreen(hWndMain, 8);
+    ui::Pump();
+    ui::Command(1550);
+    EXPECT_NE("kept", ClipboardText());
+    ui::Command(2200);
+}
+
+TEST_F(MainWindow, RestoreShowsTheStoredValuesAgain)
+{
+    ui::Command(2200);
+    std::string stored = ui::Text(hDlgSCREEN, 1004);
+    SetDlgItemTextA(hDlgSCREEN, 1004, "typed over");
+    SendMessageA(hWndMain, WM_COMMAND, MAKEWPARAM(2360, BN_CLICKED), (LPARAM)GetDlgItem(hWndMain, 2360));
+    ui::Pump();
+    EXPECT_EQ(stored, ui::Text(hDlgSCREEN, 1004));
 }
 
 TEST_F(MainWindow, UnknownCommandsReachExtraMenu)
