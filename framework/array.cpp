@@ -44,7 +44,7 @@ static int oldcol = 1, oldrow = 1;   // the cell current before the last move
 static int shiftdown, ctldown, mbdown;
 static std::vector<std::vector<std::string>> tarray;  // snapshot by field
 static HWND hEditWnd, hUnitsWnd, hGridWnd;
-static int baseX = 8, baseY = 16;
+static int baseY = 16;  // dialog base height of the system font
 static int touched;      // the user changed the check box or choice of the edit line
 static int warnpending;  // Warning_Screen not yet called for the current cell
 static int sizing;       // depth of nested WM_SIZE
@@ -929,7 +929,6 @@ static void paint(HWND hwnd)
     HDC hdc = BeginPaint(hwnd, &ps);
     clientsize(hwnd);
     int n = gridncontrols(), nr = gridnrows();
-    RECT client = {0, 0, gridclientw, gridclienth};
     SetBkMode(hdc, TRANSPARENT);
     char text[600];
 
@@ -1116,7 +1115,6 @@ static void paint(HWND hwnd)
         if (spanrect(curcol, currow, curcol, currow, &rc))
             PatBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, DSTINVERT);
     }
-    (void)client;
     EndPaint(hwnd, &ps);
 }
 
@@ -1235,9 +1233,7 @@ static int create(HWND hwnd)
     BeforeInitScreen(hwnd, screen);
     if (!hGridWnd)
         return -1;
-    LONG units = GetDialogBaseUnits();
-    baseX = LOWORD(units);
-    baseY = HIWORD(units);
+    baseY = HIWORD(GetDialogBaseUnits());
     shiftdown = ctldown = mbdown = 0;
     int n = gridncontrols(), nr = gridnrows();
 

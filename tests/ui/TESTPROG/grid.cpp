@@ -781,3 +781,20 @@ TEST_F(GridTest, ExportWithoutASelectionLeavesOutTheFrozenColumn)
     EXPECT_EQ(std::string::npos, text.find("Lot A"));
     EXPECT_EQ(GridEditLine(), GetFocus());
 }
+
+TEST_F(GridTest, AnOpenDropDownKeepsItsKeys)
+{
+    Open(8);
+    Key(VK_TAB);
+    ASSERT_EQ((Pos{3, 1}), Cur());
+    HWND combo = GridEditLine();
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    ui::Pump();
+    ASSERT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    Key(VK_DOWN);
+    EXPECT_EQ((Pos{3, 1}), Cur());
+    SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    ui::Pump();
+    Key(VK_DOWN);
+    EXPECT_EQ((Pos{3, 2}), Cur());
+}

@@ -205,3 +205,20 @@ TEST_F(GridPaint, LargeGridScrolls)
     SendMessageA(g, WM_CLOSE, 1, 0);
     ui::Pump();
 }
+
+TEST_F(GridPaint, PassCounterOfARepeatedGrid)
+{
+    SI[8].jumpmax = 3;
+    Open(8);
+    RECT rc;
+    GetClientRect(hDlgSCREEN, &rc);
+    GRect corner = {rc.right - 90, 2, rc.right - 2, 22};
+    EXPECT_GT(DarkPixels(corner), 10);
+    SI[8].jumpmax = 1;
+    InvalidateRect(hDlgSCREEN, 0, TRUE);
+    UpdateWindow(hDlgSCREEN);
+    ui::Pump();
+    EXPECT_EQ(0, DarkPixels(corner));
+    SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    ui::Pump();
+}
