@@ -400,17 +400,14 @@ void DrawLine(HDC dc, int x1, int y1, int x2, int y2)
     LineTo(dc, x2, y2);
 }
 
-void Paint(HWND hWnd)
+void Draw(HWND hWnd, HDC dc)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hWnd, &ps);
     RECT rc;
     GetClientRect(hWnd, &rc);
     FillRect(dc, &rc, (HBRUSH)GetStockObject(WHITE_BRUSH));
-    if (!built || rows.empty()) {
-        EndPaint(hWnd, &ps);
+    if (!built || rows.empty())
         return;
-    }
+    int saved = SaveDC(dc);
     int vis = VisibleHeight(hWnd);
     IntersectClipRect(dc, 0, 0, rc.right, vis);
     SetBkMode(dc, TRANSPARENT);
@@ -427,13 +424,6 @@ void Paint(HWND hWnd)
         if (end < 0 || y > vis)
             continue;
         int titlex = indent[i] * barwidth + istart + butwidth + tstart;
-        // The pass counter beside a group's pass edit.
-        if (jmpfrom[i] && hLoopEdit[i] && IsWindowVisible(hLoopEdit[i])) {
-            char buf[32];
-            snprintf(buf, sizeof buf, "of %d", SI[i].jumpmax);
-            SetTextColor(dc, normal);
-            TextOutA(dc, istart + (indent[i] - 1) * barwidth + 28, EditTop(i) - off + 4, buf, (int)strlen(buf));
-        }
         const char *title = MemText(SI[i].screentitle);
         if (*title) {
             SetTextColor(dc, i == screen ? RGB(0, 0, 255) : SI[i].display == 0 ? gray : normal);
@@ -449,6 +439,16 @@ void Paint(HWND hWnd)
             DrawLine(dc, x, starts ? mid : y, x, ends ? mid + 1 : end);
             if (starts || ends)
                 DrawLine(dc, x, mid, (l + 1) * barwidth + istart, mid);
+        }
+        // The pass counter beside a group's pass edit, over the bracket.
+        if (jmpfrom[i] && hLoopEdit[i] && IsWindowVisible(hLoopEdit[i])) {
+            char buf[32];
+            snprintf(buf, sizeof buf, "of %d", SI[i].jumpmax);
+            SetTextColor(dc, normal);
+            SetBkColor(dc, RGB(255, 255, 255));
+            SetBkMode(dc, OPAQUE);
+            TextOutA(dc, istart + (indent[i] - 1) * barwidth + 28, EditTop(i) - off + 4, buf, (int)strlen(buf));
+            SetBkMode(dc, TRANSPARENT);
         }
         // The field labels.
         if (expand) {
@@ -468,6 +468,14 @@ void Paint(HWND hWnd)
     SelectObject(dc, oldfont);
     SelectObject(dc, oldpen);
     DeleteObject(pen);
+    RestoreDC(dc, saved);
+}
+
+void Paint(HWND hWnd)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hWnd, &ps);
+    Draw(hWnd, dc);
     EndPaint(hWnd, &ps);
 }
 
@@ -591,6 +599,9 @@ INT_PTR CALLBACK IndexProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
         return TRUE;
     case WM_PAINT:
         Paint(hWnd);
+        return TRUE;
+    case WM_PRINTCLIENT:
+        Draw(hWnd, (HDC)wParam);
         return TRUE;
     case WM_CTLCOLORDLG:
         return (INT_PTR)GetStockObject(WHITE_BRUSH);
