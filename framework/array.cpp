@@ -1432,19 +1432,3 @@ LRESULT CALLBACK ArrayEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         curr_control = 100L * gridscreen + curcol;
     return result;
 }
-
-BOOL RegisterGridClass(HINSTANCE hInstance)
-{
-    char name[32];
-    snprintf(name, sizeof name, "A%s", programname);
-    WNDCLASSA wc = {};
-    if (GetClassInfoA(hInstance, name, &wc))
-        return TRUE;
-    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    wc.lpfnWndProc = ArrayEditProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-    wc.lpszClassName = name;
-    return RegisterClassA(&wc) != 0;
-}

@@ -43,11 +43,6 @@
 // Window procedure of the grid class "A" + module name.
 LRESULT CALLBACK ArrayEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Registers the grid class "A" + programname (CS_VREDRAW | CS_HREDRAW |
-// CS_DBLCLKS, arrow cursor, window background, no menu).  Start-up calls it
-// with the main class; it may be called more than once.
-BOOL RegisterGridClass(HINSTANCE hInstance);
-
 // State of the open grid, for the window tests and the commands that reach it.
 int GridCurCol();
 int GridCurRow();
