@@ -189,7 +189,6 @@ void newguts(HWND hWnd)
     if (getnextINPfile(inputfilename) == 1)
         FrameworkBox(hWnd, "New file cannot be created.  Delete old files.", 0, MB_OK | MB_ICONINFORMATION);
     Gray_Display_All();
-    ResetGroupPasses();
     FeSetTitle();
     screen = 1;
     // At start-up (no window yet) the posted Top opens screen 1.
@@ -228,7 +227,6 @@ static void OpenChosen(HWND hWnd, const char *full)
     Readfile(full);
     ResetGroupPasses();
     Gray_Display_All();
-    ResetGroupPasses();
     FeSetTitle();
     screen = 1;
     DisplayScreen(hWnd, screen);
