@@ -11,6 +11,7 @@
 #include "moves.h"
 #include "storage.h"
 #include "testprog.h"
+#include "dialog_shot.h"
 
 #include <gtest/gtest.h>
 
@@ -57,51 +58,6 @@ bool Shown(HWND dlg, int id)
 {
     HWND h = GetDlgItem(dlg, id);
     return h && IsWindowVisible(h);
-}
-
-// A picture of the dialog's client area, into the folder "screenshots"
-// beside the test program.  (The harness's picture of the whole window,
-// from its window DC, overflows Wine's stack for this dialog.)
-void Shot(HWND dlg, const char *name)
-{
-    RedrawWindow(dlg, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    RECT r;
-    GetClientRect(dlg, &r);
-    int w = r.right - r.left, h = r.bottom - r.top;
-    HDC wdc = GetDC(dlg);
-    HDC mem = CreateCompatibleDC(wdc);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void *bits = 0;
-    HBITMAP bmp = CreateDIBSection(wdc, &bi, DIB_RGB_COLORS, &bits, 0, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, wdc, 0, 0, SRCCOPY);
-    GdiFlush();
-    char exe[MAX_PATH];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string dir = exe;
-    dir = dir.substr(0, dir.find_last_of("\\/")) + "\\screenshots";
-    CreateDirectoryA(dir.c_str(), 0);
-    FILE *f = fopen((dir + "\\" + name + ".bmp").c_str(), "wb");
-    if (f) {
-        int stride = (w * 3 + 3) & ~3;
-        BITMAPFILEHEADER fh = {};
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
-        fh.bfSize = fh.bfOffBits + stride * h;
-        fwrite(&fh, sizeof fh, 1, f);
-        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
-        fwrite(bits, stride, h, f);
-        fclose(f);
-    }
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(dlg, wdc);
 }
 
 void Press(HWND dlg, int id)
@@ -180,7 +136,7 @@ TEST_F(IndexTest, ButtonsIndentedByTheGroupWithAPassEdit)
         expandtext = ui::Text(dlg, IDC_INDEXEXPAND);
         EXPECT_EQ(nullptr, GetDlgItem(dlg, IDC_INDEXPASS(5)));
         EXPECT_EQ("Cancel", ui::Text(dlg, IDC_INDEXCANCEL));
-        Shot(dlg, "index_group");
+        DialogShot(dlg, "index_group");
     });
     EXPECT_EQ("Index", caption);
     for (int i = 1; i <= 11; i++) {
@@ -273,7 +229,7 @@ TEST_F(IndexTest, HiddenScreensAreDisabled)
     Index([&](HWND dlg) {
         for (int i = 1; i <= 11; i++)
             enabled[i] = IsWindowEnabled(GetDlgItem(dlg, IDC_INDEXSCREEN(i))) != 0;
-        Shot(dlg, "index_hidden");
+        DialogShot(dlg, "index_hidden");
     });
     for (int i = 1; i <= 11; i++)
         EXPECT_EQ(i != 2 && i != 7, enabled[i]) << i;
@@ -294,7 +250,7 @@ TEST_F(IndexTest, ExpandListsLabelsAndScrolls)
         moved = Place(dlg, IDC_INDEXSCREEN(2)).top - before;
         int mn = 0;
         GetScrollRange(dlg, SB_VERT, &mn, &scrollmax);
-        Shot(dlg, "index_expanded");
+        DialogShot(dlg, "index_expanded");
         SendMessageA(dlg, WM_VSCROLL, SB_LINEDOWN, 0);
         afterline = GetScrollPos(dlg, SB_VERT);
         firsthidden = !Shown(dlg, IDC_INDEXSCREEN(1));

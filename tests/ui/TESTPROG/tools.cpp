@@ -13,6 +13,7 @@
 #include "ronescr.h"
 #include "storage.h"
 #include "testprog.h"
+#include "dialog_shot.h"
 
 #include <dlgs.h>
 #include <gtest/gtest.h>
@@ -550,7 +551,9 @@ TEST_F(ToolsTest, DialogsAnswerHelpWithTheirContexts)
     helpcalls.clear();
     fe_helprecorder = RecordHelp;
     Open(8);
-    ui::OnDialog([](HWND dlg) {
+    int shots = 0;
+    ui::OnDialog([&shots](HWND dlg) {
+        DialogShot(dlg, shots++ ? "tools_insdel" : "tools_arith");
         SendMessageA(dlg, WM_HELPREQUEST, 0, 0);
         PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
     });
