@@ -48,6 +48,23 @@ TEST(Exit, CancelKeepsTheScreenAndTheValues)
     EXPECT_EQ(1, screen);
     ASSERT_TRUE(hDlgSCREEN != 0);
     EXPECT_EQ("Typed", ui::Text(hDlgSCREEN, 1004));
+
+    // Yes, but the file cannot be written: the program says so and stays.
+    CreateDirectoryA("blocked.inp", 0);
+    char keep[FE_PATHMAX];
+    snprintf(keep, sizeof keep, "%s", inputfilename);
+    snprintf(inputfilename, FE_PATHMAX, "%s", "blocked.inp");
+    ui::AnswerBoxes({IDYES});
+    ui::Command(1350);
+    boxes = ui::TakeBoxes();
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ("Exit", boxes[0].caption);
+    EXPECT_EQ("SAVE", boxes[1].caption);
+    ASSERT_TRUE(IsWindow(hWndMain));
+    EXPECT_EQ(1, changed);
+    EXPECT_TRUE(hDlgSCREEN != 0);
+    snprintf(inputfilename, FE_PATHMAX, "%s", keep);
+    RemoveDirectoryA("blocked.inp");
 }
 
 TEST(Exit, NoLeavesWithoutSaving)
