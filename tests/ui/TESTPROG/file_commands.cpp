@@ -313,6 +313,28 @@ TEST_F(FileCommands, ImportShowsTheDescriptionAndHandsOverTheFile)
     EXPECT_EQ(1, ScreenWindows());
 }
 
+TEST_F(FileCommands, OpenWithDescriptionReadsASavedInput)
+{
+    DeleteFileA("described.inp");
+    ui::OnDialog([&](HWND dlg) { Choose(dlg, home + "\\described.inp"); });
+    ui::Command(1250);
+    ASSERT_EQ(std::string("described.inp"), inputfilename);
+    ui::Command(1050);
+    std::string desc;
+    ui::OnDialog([&](HWND dlg) {
+        SetDlgItemTextA(dlg, edt1, "described.inp");
+        desc = ui::Text(dlg, 1039);
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    ui::Command(1190);
+    ui::OnDialog(nullptr);
+    EXPECT_EQ(0u, desc.find("1 17 1 ")) << desc;  // the hook's text: the file's first line
+    EXPECT_EQ(std::string("described.inp"), inputfilename);
+    EXPECT_EQ("Framework Test (described.inp)", ui::Text(hWndMain));
+    EXPECT_EQ(1, screen);
+    EXPECT_EQ(0, changed);
+}
+
 TEST_F(FileCommands, ImportCancelOpensNoSecondScreen)
 {
     // An earlier prompt closed a screen; a later import is cancelled while
