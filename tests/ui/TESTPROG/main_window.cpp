@@ -222,6 +222,24 @@ TEST_F(MainWindow, RestoreShowsTheStoredValuesAgain)
     EXPECT_EQ(stored, ui::Text(hDlgSCREEN, 1004));
 }
 
+TEST_F(MainWindow, CwCenterPlacesOverTheClientArea)
+{
+    HWND h = CreateWindowA("static", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, hWndMain, 0, 0, 0);
+    RECT cr;
+    GetClientRect(hWndMain, &cr);
+    POINT c = {(cr.left + cr.right) / 2, (cr.top + cr.bottom) / 2};
+    ClientToScreen(hWndMain, &c);
+    for (int top : {0, 40}) {
+        CwCenter(h, top);
+        RECT r;
+        GetWindowRect(h, &r);
+        EXPECT_EQ(200, r.right - r.left);
+        EXPECT_EQ(c.x, r.left + 100) << top;
+        EXPECT_EQ(c.y + top, r.top + 50) << top;
+    }
+    DestroyWindow(h);
+}
+
 TEST_F(MainWindow, UnknownCommandsReachExtraMenu)
 {
     testprog_lastextra = 0;
