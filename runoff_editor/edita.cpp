@@ -39,7 +39,9 @@ int ListMetFiles()
     if (h == INVALID_HANDLE_VALUE)
         return 0;
     do {
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        // Normal files only: no folders, no hidden or system files.
+        if (fd.dwFileAttributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
             continue;
         // Only names that end in ".met" and that the field holds whole.
         if (!IsMetName(fd.cFileName) || (int)strlen(fd.cFileName) > ci.length)

@@ -455,7 +455,7 @@ std::vector<EditaBox> EditaWarnings(int screen, int col, int inst, int row)
         std::string f = cell(4);
         if (col == 6 && (NoCase(f, "no buildup") || NoCase(f, "fraction")))
             warn("FUNCTION is not required");
-        if (col == 7 && (NoCase(Get(2, 4, SI[2].curinst), "T") || NoCase(f, "no buildup")))
+        if (col == 7 && (NoCase(Get(2, 4, inst), "T") || NoCase(f, "no buildup")))
             warn("LINK-SNOW should be No.");
         if ((col == 11 || col == 12) && (NoCase(f, "no buildup") || NoCase(f, "Power-linear") ||
                                          NoCase(f, "Exponential") || NoCase(f, "Mich-Men")))
@@ -486,7 +486,7 @@ std::vector<EditaBox> EditaWarnings(int screen, int col, int inst, int row)
                 info("SPILL - cross sectional area of outflow in square ft [m].");
         }
     } else if (screen == 13) {
-        std::string eq = Get(12, 2, SI[12].curinst);
+        std::string eq = Get(12, 2, inst);
         bool horton = NoCase(eq, "Horton");
         bool green = NoCase(eq, "Green-Ampt");
         if (col == 12) {

@@ -289,6 +289,90 @@ TEST_F(EditaScreens, GridAdvisoryBoxes)
     EXPECT_EQ(boxes[1].caption, "INFORMATION");
 }
 
+TEST_F(EditaScreens, HiddenMetFilesAreNotListed)
+{
+    // Only normal files go into the list: a hidden one (a dot file under
+    // Wine, or one given the attribute) stays out.
+    ASSERT_TRUE(ui::WriteFile(".DOT.MET", "1 1 1 x\r\n"));
+    ASSERT_TRUE(ui::WriteFile("HID.MET", "1 1 1 x\r\n"));
+    SetFileAttributesA("HID.MET", FILE_ATTRIBUTE_HIDDEN);
+    std::vector<std::string> hidden;
+    for (const char *name : {".DOT.MET", "HID.MET"}) {
+        DWORD a = GetFileAttributesA(name);
+        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_HIDDEN))
+            hidden.push_back(name);
+    }
+    ASSERT_FALSE(hidden.empty()) << "no file could be made hidden here";
+    HWND dlg = Open(1);
+    std::vector<std::string> files = Items(Ctl(dlg, 1, 2), true);
+    for (const std::string &h : hidden)
+        EXPECT_EQ(std::count(files.begin(), files.end(), h), 0) << h;
+    EXPECT_EQ(std::count(files.begin(), files.end(), "STORM.MET"), 1);
+    CloseScreen();
+    SetFileAttributesA("HID.MET", FILE_ATTRIBUTE_NORMAL);
+    remove(".DOT.MET");
+    remove("HID.MET");
+}
+
+TEST_F(EditaScreens, ClicksOnTheOpenScreenGrayAndSwitch)
+{
+    // Each case: a screen, the stored values it opens with, what the user
+    // does, and the controls and screens that follow.
+    struct Case {
+        int s;
+        std::vector<std::pair<int, const char *>> before;  // (field, stored value)
+        int field;            // the control clicked, or picked from
+        const char *pick;     // drop-down text to pick, 0 for a click
+        std::vector<int> enabled, disabled;  // fields of the open screen
+        std::vector<int> shown, hidden;      // display of screens
+    } cases[] = {
+        {2, {{1, "F"}, {2, "F"}}, 2, 0, {}, {}, {6, 7, 8, 9, 18}, {}},
+        {2, {{2, "T"}}, 2, 0, {}, {}, {}, {6, 7, 8, 9, 10, 17, 18}},
+        {2, {{4, "T"}, {5, "F"}, {6, "F"}}, 5, 0, {}, {}, {3, 15}, {4, 5, 16}},
+        {2, {{4, "T"}, {5, "F"}, {6, "F"}}, 6, 0, {}, {}, {3, 4, 5, 15, 16}, {}},
+        {6, {{6, "F"}}, 6, 0, {7, 8}, {}, {}, {}},
+        {6, {{6, "T"}}, 6, 0, {}, {7, 8}, {}, {17}},
+        {12, {{2, "Horton"}}, 2, "Green-Ampt", {}, {3}, {}, {}},
+        {12, {{2, "Green-Ampt"}}, 2, "Horton", {3}, {}, {}, {}},
+        {19, {{2, "T"}, {3, "F"}, {4, "F"}}, 4, 0, {5, 6, 7, 8}, {}, {}, {}},
+        {19, {{2, "F"}, {3, "F"}, {4, "T"}}, 3, 0, {}, {5, 6, 7, 8}, {}, {}},
+        {19, {{15, "T"}, {16, "F"}, {17, "F"}}, 17, 0, {18}, {}, {}, {}},
+        {19, {{15, "F"}, {16, "F"}, {17, "T"}}, 16, 0, {}, {18}, {}, {}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        n++;
+        Readfile("EDITA.DF");
+        for (int s = 1; s <= numofscreens; s++)
+            SI[s].display = 1;
+        for (const auto &fv : c.before)
+            Store(c.s, fv.first, fv.second);
+        Gray_Display_All();
+        // Screens to be shown start hidden, the others shown.
+        for (int s = 3; s <= 18; s++)
+            SI[s].display = (short)(std::count(c.shown.begin(), c.shown.end(), s) ? 0 : 1);
+        HWND dlg = Open(c.s);
+        ASSERT_TRUE(dlg) << "case " << n;
+        HWND ctl = Ctl(dlg, c.s, c.field);
+        if (c.pick)
+            Pick(dlg, ctl, c.pick);
+        else {
+            SendMessageA(ctl, BM_CLICK, 0, 0);
+            ui::Pump();
+        }
+        for (int f : c.enabled)
+            EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
+        for (int f : c.disabled)
+            EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
+        for (int s : c.shown)
+            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
+        for (int s : c.hidden)
+            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
+        CloseScreen();
+    }
+    EXPECT_TRUE(ui::TakeBoxes().empty());
+}
+
 TEST_F(EditaScreens, RangeNumbersFollowTheUnitsField)
 {
     char v[] = "10";
