@@ -301,7 +301,7 @@ LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hWnd, message, wParam, lParam);
 }
 
-BOOL FeStart(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char *lpszCmdLine, int)
+int FeStart(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char *lpszCmdLine, int)
 {
     hInst = hInstance;
     Init();
@@ -309,7 +309,7 @@ BOOL FeStart(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char *lpszCmdLi
     if (!hPrevInstance && nCwRegisterClasses() == -1) {
         LoadStringA(hInst, 11, szarString, sizeof szarString);
         MessageBoxA(0, szarString, 0, MB_ICONEXCLAMATION | MB_OK);
-        return FALSE;
+        return -1;
     }
     snprintf(Command_Line, sizeof Command_Line, "%s", lpszCmdLine ? lpszCmdLine : "");
     batchrun = strstr(Command_Line, "/r") != 0;
@@ -320,11 +320,11 @@ BOOL FeStart(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char *lpszCmdLi
     if (!hWndMain) {
         LoadStringA(hInst, 12, szarString, sizeof szarString);
         MessageBoxA(0, szarString, 0, MB_ICONEXCLAMATION | MB_OK);
-        return FALSE;
+        return 12;
     }
     ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
     UpdateWindow(hWndMain);
-    return TRUE;
+    return 0;
 }
 
 void FeProcessMessage(MSG *msg)

@@ -7,8 +7,10 @@
 
 // Everything WinMain does before its message loop: identity from the string
 // table, the window classes, the main window (which reads the screen
-// definitions and the defaults and posts Top).  FALSE when start-up failed.
-BOOL FeStart(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char *lpszCmdLine, int nCmdShow);
+// definitions and the defaults and posts Top).  0 when the program runs;
+// otherwise the exit code: -1 when the window classes cannot be registered,
+// 12 when the main window cannot be created.
+int FeStart(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char *lpszCmdLine, int nCmdShow);
 
 // One message through the loop's order: the "FE" accelerators, the open form
 // screen's dialog navigation, then translate and dispatch.

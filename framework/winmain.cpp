@@ -3,7 +3,8 @@
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow)
 {
-    if (!FeStart(hInstance, hPrevInstance, lpszCmdLine, nCmdShow))
-        return 0;
+    int failed = FeStart(hInstance, hPrevInstance, lpszCmdLine, nCmdShow);
+    if (failed)
+        return failed;
     return FeMessageLoop();
 }

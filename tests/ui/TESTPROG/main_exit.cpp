@@ -15,7 +15,7 @@ namespace {
 void Restart()
 {
     if (!hWndMain) {
-        ASSERT_TRUE(FeStart(GetModuleHandleA(0), GetModuleHandleA(0), "", SW_SHOWMAXIMIZED));
+        ASSERT_EQ(0, FeStart(GetModuleHandleA(0), GetModuleHandleA(0), "", SW_SHOWMAXIMIZED));
         ui::Pump();
     }
     ASSERT_TRUE(hWndMain != 0);
