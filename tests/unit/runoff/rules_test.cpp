@@ -327,3 +327,28 @@ TEST_F(EditaStore, ListBuilderStopsAtHundredRows)
     EditaBuildLists(21);
     EXPECT_EQ(Choices(21, 1).size(), 200u);  // the scratch table's limit
 }
+
+TEST_F(EditaStore, AdvisoriesReadOtherScreensAtTheGridsInstance)
+{
+    // The field of another screen is read at the instance the grid passes,
+    // whatever that screen's own current instance says.
+    struct Case {
+        int screen, col;
+        int other;  // the screen whose field decides
+        const char *text;
+    } cases[] = {
+        {13, 12, 12, "COEFF1 - Max. initial infiltration rate in/hr [mm/hr]"},
+        {7, 7, 2, "LINK-SNOW should be No."},
+    };
+    Put(12, 2, "Horton");
+    Put(2, 4, "T");
+    PutRow(7, 4, 1, "Exponential");
+    for (const Case &c : cases) {
+        short kept = SI[c.other].curinst;
+        SI[c.other].curinst = 2;
+        std::vector<EditaBox> boxes = EditaWarnings(c.screen, c.col, 1, 1);
+        SI[c.other].curinst = kept;
+        ASSERT_EQ(boxes.size(), 1u) << c.screen << "," << c.col;
+        EXPECT_EQ(boxes[0].text, c.text);
+    }
+}
