@@ -220,6 +220,32 @@ TEST_F(IndexTest, APassTypedShowsItsScreensAndOpensWithTheButton)
     }
 }
 
+TEST_F(IndexTest, NestedGroupsIndentByTheirDepth)
+{
+    // Screens 3 to 8 as an outer group around 4 to 6.
+    SI[8].jump = 3;
+    SI[8].jumpmax = 2;
+    Open(1);
+    RECT b[12], inner = {0, 0, 0, 0}, outer = {0, 0, 0, 0};
+    Index([&](HWND dlg) {
+        for (int i = 1; i <= 11; i++)
+            b[i] = Place(dlg, IDC_INDEXSCREEN(i));
+        inner = Place(dlg, IDC_INDEXPASS(6));
+        outer = Place(dlg, IDC_INDEXPASS(8));
+        DialogShot(dlg, "index_nested");
+    });
+    SI[8].jump = 0;
+    SI[8].jumpmax = 1;
+    for (int i = 1; i <= 11; i++) {
+        int want = (i >= 4 && i <= 6) ? 190 : (i == 3 || i == 7 || i == 8) ? 100 : 10;
+        EXPECT_EQ(want, b[i].left) << i;
+    }
+    EXPECT_EQ(100, inner.left);
+    EXPECT_EQ((b[4].top + b[6].top) / 2, inner.top);
+    EXPECT_EQ(10, outer.left);
+    EXPECT_EQ((b[3].top + b[8].top) / 2, outer.top);
+}
+
 TEST_F(IndexTest, HiddenScreensAreDisabled)
 {
     SI[7].display = 0;

@@ -299,6 +299,24 @@ TEST_F(ToolsTest, PasteWithoutTextIsReported)
     EXPECT_EQ("1", Cell(9, 1, 1));
 }
 
+TEST_F(ToolsTest, AClipboardHeldOpenIsReported)
+{
+    Open(9);
+    Click(1, 1);
+    Click(1, 2, MK_SHIFT);
+    SetClipboardBytes(std::string("before\n", 8));
+    ASSERT_TRUE(OpenClipboard(hWndMain));  // held by another window
+    ui::Command(IDM_COPY);
+    ui::Command(IDM_PASTE);
+    CloseClipboard();
+    std::vector<std::string> texts = TakeBoxTexts();
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ("Can not open Clipboard", texts[0]);
+    EXPECT_EQ("Can not open Clipboard", texts[1]);
+    EXPECT_EQ("before\n", ClipboardText());
+    EXPECT_EQ("1", Cell(9, 1, 1));
+}
+
 TEST_F(ToolsTest, ExportThenImportTabAndComma)
 {
     Open(9);
