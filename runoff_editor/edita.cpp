@@ -173,6 +173,10 @@ int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
     int result = RangeCheckScreen(hWnd, s, yesno, control, row);
     if (result)
         return result;
+    // A screen taken out of the sequence is skipped by every check, the
+    // editor's own ones included: its values go into no deck.
+    if (s < 1 || s >= MAXSCREENS || SI[s].display == 0)
+        return 0;
     EditaFailure f;
     if (s == 1) {
         HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));

@@ -373,6 +373,36 @@ TEST_F(EditaScreens, ClicksOnTheOpenScreenGrayAndSwitch)
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
+TEST_F(EditaScreens, OwnChecksSkipScreensOutOfTheSequence)
+{
+    // Land uses whose days since the last cleaning exceed the interval, and
+    // a rain gage that is no station: reported while their screens take
+    // part, passed when the screens are taken out.
+    SI[8].nrows = 1;
+    StoreRow(8, 7, 1, "3");
+    StoreRow(8, 9, 1, "5");
+    SI[13].nrows = 1;
+    StoreRow(13, 1, 1, "NOSTATION");
+    struct Case {
+        int s, display, result, field;
+    } cases[] = {
+        {8, 1, 1, 7},
+        {8, 0, 0, 0},
+        {13, 1, 1, 1},
+        {13, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SI[c.s].display = (short)c.display;
+        int field = 0, row = 0;
+        ui::AnswerBoxes({IDOK});
+        EXPECT_EQ(CheckScreen(hWndMain, c.s, 0, &field, &row), c.result) << c.s << " " << c.display;
+        EXPECT_EQ(field, c.field) << c.s;
+        EXPECT_EQ(ui::TakeBoxes().size(), (size_t)c.result) << c.s;
+        failedcheck = 0;
+    }
+    SI[8].display = SI[13].display = 1;
+}
+
 TEST_F(EditaScreens, RangeNumbersFollowTheUnitsField)
 {
     char v[] = "10";
