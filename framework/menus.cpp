@@ -15,6 +15,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 int bHelpFlag;
 UINT_PTR hHelpMenu;
 FeHelpRecorder fe_helprecorder;
@@ -33,17 +35,20 @@ BOOL FeWinHelp(HWND hWnd, const char *file, UINT command, ULONG_PTR data)
 
 UINT_PTR SmartWinExec(const char *cmdline, UINT show)
 {
-    char classname[80];
-    int n = 0;
+    // A running copy is found by its main window class: its module name, the
+    // first word of the command line without folder or ".EXE".
+    std::string word;
     const char *p = cmdline ? cmdline : "";
     while (*p == ' ')
         p++;
-    while (p[n] && p[n] != ' ' && n < (int)sizeof classname - 1) {
-        classname[n] = p[n];
-        n++;
-    }
-    classname[n] = 0;
-    HWND h = n ? FindWindowA(classname, 0) : 0;
+    while (*p && *p != ' ')
+        word += *p++;
+    size_t slash = word.find_last_of("\\/:");
+    if (slash != std::string::npos)
+        word.erase(0, slash + 1);
+    if (word.size() > 4 && _stricmp(word.c_str() + word.size() - 4, ".EXE") == 0)
+        word.resize(word.size() - 4);
+    HWND h = word.empty() ? 0 : FindWindowA(word.c_str(), 0);
     if (h) {
         ShowWindow(h, SW_SHOWMINNOACTIVE);
         ShowWindow(h, show);

@@ -263,10 +263,15 @@ TEST_F(MainWindow, CalcStartsTheCalculator)
 
 TEST_F(MainWindow, SmartWinExecShowsARunningCopy)
 {
-    UINT_PTR r = SmartWinExec("TESTPROG base", SW_SHOWMAXIMIZED);
-    EXPECT_EQ((UINT_PTR)hWndMain, r);
-    ui::Pump();
-    EXPECT_TRUE(IsZoomed(hWndMain));
+    // The class is the module name, whether or not the command names the
+    // program with a folder or ".EXE".
+    for (const char *cmd : {"TESTPROG base", "TESTPROG.EXE base", "testprog.exe", "C:\\x\\TESTPROG.EXE base"}) {
+        UINT_PTR r = SmartWinExec(cmd, SW_SHOWMAXIMIZED);
+        EXPECT_EQ((UINT_PTR)hWndMain, r) << cmd;
+        ui::Pump();
+        EXPECT_TRUE(IsZoomed(hWndMain)) << cmd;
+    }
+    UINT_PTR r;
     DeleteFileA("standins.log");
     r = SmartWinExec("POSTA base", SW_SHOW);
     EXPECT_GT(r, 31u);
