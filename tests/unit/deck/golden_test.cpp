@@ -3,6 +3,8 @@
 // the hand-worked deck beside it in tests/data/edita.
 #include "wrtinput.h"
 
+#include "deck.h"
+#include "editarules.h"
 #include "globals.h"
 #include "init.h"
 #include "metfile.h"
@@ -396,6 +398,93 @@ TEST_F(RunoffDeck, PrintOptionsAndUnits)
     ASSERT_EQ(WRT_OK, Write(&lines));
     EXPECT_EQ("B1 0 0 2 1 0 0 0 0 1 6 91", Line(lines, "B1"));
     EXPECT_FALSE(Has(lines, "B4") || Has(lines, "C"));
+}
+
+// --- Choice texts and their codes -----------------------------------------------
+
+// The blank-separated fields of a card line (the key is field 0).
+std::vector<std::string> Fields(const std::string &line)
+{
+    std::vector<std::string> out;
+    std::stringstream ss(line);
+    std::string f;
+    while (ss >> f)
+        out.push_back(f);
+    return out;
+}
+
+TEST_F(RunoffDeck, EveryChoiceTextGetsItsCode)
+{
+    // Every text of every fixed choice list, as the user picks it, becomes
+    // the code of the card tables, whatever its position in the list.
+    struct Coded {
+        int s, c;            // the choice field (a grid column: row 1)
+        const char *card;    // the card it feeds
+        size_t field;        // its place on the card
+        std::vector<std::pair<const char *, int>> codes;
+    };
+    const std::vector<std::pair<const char *, int>> depend = {{"F(gutter len)", 0}, {"F(area)", 1}, {"Constant", 2}};
+    const Coded table[] = {
+        {1, 7, "B3", 4, {{"Seconds", 0}, {"Minutes", 1}, {"Hours", 2}, {"Days", 3}, {"Ending Date (mm/dd/yy)", 4}}},
+        {11, 3, "G1", 3,
+         {{"trapezoidal", 1}, {"circular", 2}, {"dummy", 3}, {"parabolic", 4}, {"trap w/weir", 5}, {"cir w/weir", 6},
+          {"par w/weir", 7}}},
+        {11, 12, "G2", 1, {{"B N weir", 0}, {"V N weir", 1}, {"Orifice", 2}}},
+        {14, 3, "H2", 3, {{"YES", 0}, {"NO", 1}}},
+        {14, 4, "H2", 4, {{"YES", 0}, {"NO", 1}}},
+        {8, 2, "J2", 2, {{"Power-linear", 0}, {"Exponential", 1}, {"Michaelis-Menton", 2}}},
+        {8, 3, "J2", 3, depend},
+        {7, 3, "J3", 3, {{"mg/l", 0}, {"MPN/l", 1}, {"OTHER", 2}}},
+        {7, 4, "J3", 4, {{"Fraction", 0}, {"Power-linear", 1}, {"Exponential", 2}, {"Mich-Men", 3}, {"No buildup", 4}}},
+        {7, 5, "J3", 5, {{"Power-Exp", 0}, {"R.Curve/N", 1}, {"R.Curve/B", 2}}},
+        {7, 6, "J3", 6, depend},
+        {7, 7, "J3", 7, {{"No", 0}, {"Yes", 1}}},
+    };
+    Load("deck_quality");
+    EditaFixedLists();
+    PutCell(11, 3, 1, "Trap w/weir");  // so that G2 is written
+    PutCell(14, 2, 1, "5");            // so that H2 is written
+    for (const Coded &t : table) {
+        std::vector<std::string> texts;
+        char buf[512];
+        for (int i = 0; getfromlist(SI[t.s].CI[t.c].combolist, i, buf) == 0; i++)
+            texts.push_back(buf);
+        ASSERT_EQ(t.codes.size(), texts.size()) << "choices of (" << t.s << "," << t.c << ")";
+        for (const std::string &text : texts) {
+            SCOPED_TRACE("(" + std::to_string(t.s) + "," + std::to_string(t.c) + ") " + text);
+            int want = -1;
+            for (const auto &code : t.codes)
+                if (DeckSameText(code.first, text.c_str()))
+                    want = code.second;
+            ASSERT_NE(-1, want) << "a choice with no code";
+            if (t.s == 1)
+                Put(t.s, t.c, text.c_str());
+            else
+                PutCell(t.s, t.c, 1, text.c_str());
+            std::vector<std::string> lines;
+            ASSERT_EQ(WRT_OK, Write(&lines));
+            std::vector<std::string> f = Fields(Line(lines, t.card));
+            ASSERT_GT(f.size(), t.field) << Line(lines, t.card);
+            EXPECT_EQ(std::to_string(want), f[t.field]) << Line(lines, t.card);
+        }
+        Load("deck_quality");
+        PutCell(11, 3, 1, "Trap w/weir");
+        PutCell(14, 2, 1, "5");
+    }
+
+    // Channel, weir and YES/NO texts are compared without their trailing
+    // blanks, and all of them without regard to case.
+    PutCell(11, 3, 1, "CIR W/WEIR   ");
+    PutCell(11, 12, 1, "orifice ");
+    PutCell(14, 3, 1, "no ");
+    PutCell(14, 4, 1, "Yes  ");
+    PutCell(7, 4, 1, "MICH-MEN");
+    std::vector<std::string> lines;
+    ASSERT_EQ(WRT_OK, Write(&lines));
+    EXPECT_EQ("6", Fields(Line(lines, "G1"))[3]);
+    EXPECT_EQ("2", Fields(Line(lines, "G2"))[1]);
+    EXPECT_EQ("H2 1 5 1 0 0 0 0 0 0", Line(lines, "H2"));
+    EXPECT_EQ("3", Fields(Line(lines, "J3"))[4]);
 }
 
 // --- Names ----------------------------------------------------------------------
