@@ -4,6 +4,7 @@
 #include "display.h"
 #include "globals.h"
 #include "hooks.h"
+#include "menus.h"
 #include "storage.h"
 
 #include <stdio.h>
@@ -17,10 +18,16 @@ int lblineheight = 16;
 namespace {
 
 const int kMaxSelected = 99;  // selected items taken from a multi-selection list
-const int kNextButton = 501;  // the button bar's Next button
 
-int Kind(int c) { return SI[screen].CI[c].controltype; }
-int Fields() { return SI[screen].ncontrols < MAXCONTROLS ? SI[screen].ncontrols : MAXCONTROLS - 1; }
+// The open screen's table entry (entry 0, no fields, for a screen number
+// outside the table).
+ScreenInfo &Cur() { return SI[screen >= 0 && screen < MAXSCREENS ? screen : 0]; }
+int Kind(int c) { return Cur().CI[c].controltype; }
+int Fields()
+{
+    int n = Cur().ncontrols;
+    return n < 0 ? 0 : n < MAXCONTROLS ? n : MAXCONTROLS - 1;
+}
 HWND Control(HWND dlg, int c) { return GetDlgItem(dlg, GetControlID(screen, c)); }
 
 // Below the button bar, over the rest of the main window's client area.
@@ -60,7 +67,7 @@ void FillList(HWND dlg, int c, bool empty)
     HWND h = Control(dlg, c);
     if (!h)
         return;
-    MEMHANDLE list = SI[screen].CI[c].combolist;
+    MEMHANDLE list = Cur().CI[c].combolist;
     switch (Kind(c)) {
     case KIND_OWNERLIST:
         if (empty)
@@ -88,12 +95,12 @@ void FillList(HWND dlg, int c, bool empty)
 // the value shown: for a list of rows, the last row.
 std::string ShowStored(HWND dlg, int c, bool countrows)
 {
-    int s = screen, k = SI[s].curinst;
+    int s = screen, k = Cur().curinst;
     char value[MAXVALUE + 1] = "";
     if (Kind(c) == KIND_MULTILIST) {
         if (countrows)
-            SI[s].nrows = (short)Getnrows(s, c, k);
-        int rows = SI[s].nrows < SI[s].maxrows ? SI[s].nrows : SI[s].maxrows;
+            Cur().nrows = (short)Getnrows(s, c, k);
+        int rows = Cur().nrows < Cur().maxrows ? Cur().nrows : Cur().maxrows;
         for (int r = 1; r <= rows; r++) {
             GetArrayField(s, c, k, r, listboxstr);
             DisplayValue(dlg, s, c, k, listboxstr);
@@ -127,7 +134,7 @@ void InitScreen(HWND dlg)
     for (int c = 1; c <= Fields(); c++)
         FillList(dlg, c, false);
     for (int c = 1; c <= Fields(); c++) {
-        int limit = SI[screen].CI[c].length;
+        int limit = Cur().CI[c].length;
         if (limit < 0)
             limit = 0;
         if (limit > MAXVALUE)
@@ -137,7 +144,7 @@ void InitScreen(HWND dlg)
         else if (Kind(c) == KIND_DROPLIST)
             SendMessageA(Control(dlg, c), CB_LIMITTEXT, limit, 0);
         ShowStored(dlg, c, true);
-        if (SI[screen].CI[c].grayed == 1)
+        if (Cur().CI[c].grayed == 1)
             GrayField(dlg, screen, c);
         else
             UnGrayField(dlg, screen, c);
@@ -156,7 +163,7 @@ void Restore(HWND dlg)
         std::string shown = ShowStored(dlg, c, false);
         char value[MAXVALUE + 1];
         snprintf(value, sizeof value, "%s", shown.c_str());
-        Gray_Display(dlg, screen, c, SI[screen].curinst, value);
+        Gray_Display(dlg, screen, c, Cur().curinst, value);
     }
 }
 
@@ -180,8 +187,8 @@ void CheckRadio(HWND dlg, int c)
 void GrayDisplayField(HWND dlg, int c)
 {
     char value[MAXVALUE + 1];
-    GetControlValue(dlg, screen, c, SI[screen].curinst, value);
-    Gray_Display(dlg, screen, c, SI[screen].curinst, value);
+    GetControlValue(dlg, screen, c, Cur().curinst, value);
+    Gray_Display(dlg, screen, c, Cur().curinst, value);
 }
 
 BOOL FieldCommand(HWND dlg, int kind, int c, int code, HWND ctl)
@@ -248,22 +255,22 @@ BOOL FieldCommand(HWND dlg, int kind, int c, int code, HWND ctl)
 // Every field into instance curinst; a multi-selection list as its rows.
 void StoreScreen(HWND dlg)
 {
-    int s = screen, k = SI[s].curinst;
+    int s = screen, k = Cur().curinst;
     for (int c = 1; c <= Fields(); c++) {
         HWND h = Control(dlg, c);
-        ControlInfo &ci = SI[s].CI[c];
+        ControlInfo &ci = Cur().CI[c];
         if (Kind(c) == KIND_MULTILIST) {
             int items[kMaxSelected];
             int n = h ? SelectedItems(h, items) : 0;
-            if (n > SI[s].maxrows)
-                n = SI[s].maxrows;
+            if (n > Cur().maxrows)
+                n = Cur().maxrows;
             for (int i = 0; i < n; i++) {
                 char row[MAXVALUE + 1];
                 ListItem(h, items[i], row);
                 SetArrayField(s, c, k, i + 1, row);
             }
-            SI[s].nrows = (short)n;
-            if (n < SI[s].maxrows) {
+            Cur().nrows = (short)n;
+            if (n < Cur().maxrows) {
                 char empty[1] = "";
                 SetArrayField(s, c, k, n + 1, empty);
             }
@@ -304,7 +311,7 @@ void PaintPassCounter(HWND dlg)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(dlg, &ps);
-    const ScreenInfo &si = SI[screen];
+    const ScreenInfo &si = Cur();
     if (si.jumpmax > 1) {
         char text[200];
         const char *of = MemText(si.ofstring);
@@ -373,7 +380,7 @@ INT_PTR CALLBACK SCREENMsgProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         }
         if (id == IDC_SCREENNEXT) {
-            HWND next = GetDlgItem(hWndMain, kNextButton);
+            HWND next = GetDlgItem(hWndMain, IDM_NEXTBUT);
             if (next) {
                 PostMessageA(next, WM_LBUTTONDOWN, MK_LBUTTON, 0);
                 PostMessageA(next, WM_LBUTTONUP, 0, 0);
@@ -382,8 +389,9 @@ INT_PTR CALLBACK SCREENMsgProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPa
         }
         if (id <= 1000)
             return FALSE;
+        // Only a field's own id: one of the screen's fields, of that kind.
         int kind = id / 1000, c = id % 1000;
-        if (!IsScreenField(screen, c))
+        if (!IsScreenField(screen, c) || Kind(c) != kind)
             return FALSE;
         return FieldCommand(dlg, kind, c, code, (HWND)lParam);
     }
@@ -399,7 +407,7 @@ INT_PTR CALLBACK SCREENMsgProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
 
     case WM_PAINT:
-        if (SI[screen].jumpmax > 1) {
+        if (Cur().jumpmax > 1) {
             PaintPassCounter(dlg);
             return TRUE;
         }

@@ -20,12 +20,15 @@ bool IsGrid(int s) { return SI[s].screentype == 0; }
 
 int LastScreen() { return numofscreens < MAXSCREENS ? numofscreens : MAXSCREENS - 1; }
 
-// String `id` of the program's string table; "" when it has none.
+const int kMessageMax = 200;  // longest message text taken from the string table
+
+// String `id` of the program's string table, at most kMessageMax
+// characters; "" when it has none.
 std::string LoadText(int id)
 {
     if (id <= 0 || id > 0xFFFF)
         return "";
-    char buf[1024];
+    char buf[kMessageMax + 1];
     int n = LoadStringA(hInst, (UINT)id, buf, sizeof buf);
     return n > 0 ? std::string(buf, (size_t)n) : std::string();
 }

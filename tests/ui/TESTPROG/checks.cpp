@@ -175,6 +175,28 @@ TEST_F(CheckTest, AnswersAndCaptions)
     failedcheck = 0;
 }
 
+TEST_F(CheckTest, MessagesHoldAtMost200Characters)
+{
+    // String 299 holds 230 characters: the box and the log get the first 200.
+    std::string text = "A message longer than the two hundred characters that a message may hold: ";
+    while (text.size() < 200)
+        text += std::to_string((text.size() - 74) % 10);
+    ASSERT_EQ(200u, text.size());
+    ui::AnswerBoxes({IDNO});
+    EXPECT_EQ(0, DisplayResError(hWndMain, 299, 1));
+    auto boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(text + "\nDo you want to correct the error?", boxes[0].text);
+
+    DeleteFileA("errlog.log");
+    batchrun = 1;
+    snprintf(inputfilename, sizeof inputfilename, "%s", "TEST001.INP");
+    EXPECT_EQ(2, DisplayResError(hWndMain, 299, 1));
+    batchrun = 0;
+    EXPECT_EQ("*** TEST001.INP ***\r\n" + text + "\r\n", ui::ReadFile("errlog.log"));
+    EXPECT_TRUE(ui::TakeBoxes().empty());
+}
+
 TEST_F(CheckTest, RepeatedGroupInstances)
 {
     // Screens 2 and 3 as a repeated group with three instances.
@@ -206,9 +228,11 @@ TEST_F(CheckTest, RepeatedGroupInstances)
                      "Gray_Display(2,4,3,F)"}),
               gray);
     EXPECT_EQ(4u, HookLines("Gray_Display(3,1,").size());
-    for (size_t i = 0; i < hooklog.size(); i++)
-        if (hooklog[i].compare(0, 13, "Gray_Display(") == 0)
+    for (size_t i = 0; i < hooklog.size(); i++) {
+        if (hooklog[i].compare(0, 13, "Gray_Display(") == 0) {
             EXPECT_EQ(0, (intptr_t)hookwindows[i]) << hooklog[i];
+        }
+    }
     // Instance 2 was checked with its rate grayed.
     EXPECT_TRUE(HookLines("CheckField(2,1,2,").empty());
     EXPECT_EQ(1u, HookLines("CheckField(2,1,3,50)").size());
@@ -229,9 +253,11 @@ TEST_F(CheckTest, OpenScreenChecksItsControlsAndCurrentInstance)
     EXPECT_EQ(1, RangeCheckScreen(dlg, 2, 1, &control, &row));
     EXPECT_EQ((Lines{"CheckField(2,1,1,0)"}), HookLines("CheckField("));
     // No regraying of other instances (the dialog's own focus changes gray).
-    for (size_t i = 0; i < hooklog.size(); i++)
-        if (hooklog[i].compare(0, 13, "Gray_Display(") == 0)
+    for (size_t i = 0; i < hooklog.size(); i++) {
+        if (hooklog[i].compare(0, 13, "Gray_Display(") == 0) {
             EXPECT_EQ(dlg, hookwindows[i]) << hooklog[i];
+        }
+    }
     EXPECT_EQ(1, SI[2].curinst);
     ui::Pump();
     EXPECT_EQ(Ctl(dlg, 2, 1), GetFocus());

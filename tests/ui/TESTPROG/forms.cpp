@@ -470,6 +470,73 @@ TEST_F(FormTest, FocusRequests)
     EXPECT_TRUE(HookLines("Display_Hints(").empty());
 }
 
+TEST_F(FormTest, CommandIdsOfAnotherKindAreNoFieldIds)
+{
+    // An id whose thousands digit is not the field's kind names no control
+    // of this screen: nothing is toggled, grayed or asked for.
+    HWND dlg = Open(1);
+    struct Id {
+        int id, code;
+    };
+    const Id ids[] = {
+        {4013, BN_CLICKED},    // "check box" 13: the hint button
+        {8001, BN_CLICKED},    // "hint button" 1: the depth edit
+        {6007, BN_CLICKED},    // "radio button" 7: the check box
+        {7005, LBN_SELCHANGE}, // "multi-select list" 5: the owner-drawn list
+        {3012, CBN_SELCHANGE}, // "drop-down" 12: the multi-select list
+        {1015, EN_KILLFOCUS},  // "edit" 15: the units choice
+    };
+    long before = curr_control;
+    for (const Id &i : ids) {
+        ClearHookLog();
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(i.id, i.code), 0);
+        ui::Pump();
+        EXPECT_TRUE(hooklog.empty()) << i.id << ": " << ::testing::PrintToString(hooklog);
+        EXPECT_EQ(before, curr_control) << i.id;
+    }
+    EXPECT_TRUE(Checked(dlg, 1, 7));
+    CloseScreen();
+    EXPECT_EQ("T", Stored(1, 7));
+    EXPECT_EQ("Beta", Stored(1, 5));
+}
+
+TEST_F(FormTest, OwnerDrawnFocusRectangleFollowsTheFocus)
+{
+    // A dotted focus rectangle on the ring round an item that no longer has
+    // the focus is a leftover: count the ring's pixels that are not the
+    // window colour.
+    HWND dlg = Open(1);
+    HWND list = Ctl(dlg, 1, 5);
+    auto ring = [&](int item) {
+        RECT r;
+        SendMessageA(list, LB_GETITEMRECT, item, (LPARAM)&r);
+        HDC dc = GetDC(list);
+        COLORREF window = GetSysColor(COLOR_WINDOW);
+        int n = 0;
+        for (int x = r.left; x < r.right; x++)
+            if (GetPixel(dc, x, r.top) != window)
+                n++;
+        ReleaseDC(list, dc);
+        return n;
+    };
+    SetFocus(list);
+    ui::Pump();
+    EXPECT_GT(ring(1), 0) << "the focused item shows its focus";
+    // Repainted while it has the focus, then the focus goes elsewhere.
+    RedrawWindow(list, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_GT(ring(1), 0) << "the repainted item still shows its focus";
+    SetFocus(Ctl(dlg, 1, 1));
+    ui::Pump();
+    EXPECT_EQ(0, ring(1));
+    // A click moves the focus to another item of the list.
+    ClickItem(list, 2);
+    RedrawWindow(list, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    SetFocus(Ctl(dlg, 1, 1));
+    ui::Pump();
+    EXPECT_EQ(0, ring(1));
+    EXPECT_EQ(0, ring(2));
+}
+
 TEST_F(FormTest, PassCounter)
 {
     auto inked = [](HWND dlg) {
