@@ -253,13 +253,27 @@ TEST_F(EditaStore, GridAdvisories)
 TEST_F(EditaStore, FixedChoiceLists)
 {
     EditaFixedLists();
-    EXPECT_EQ(Choices(1, 7), (std::vector<std::string>{"Seconds", "Minutes", "Hours", "Days",
-                                                      "Ending Date (mm/dd/yy)"}));
-    EXPECT_EQ(Choices(11, 3), (std::vector<std::string>{"Trapezoidal", "Circular", "Dummy", "Parabolic",
-                                                       "Trap w/weir", "Cir w/weir", "Par w/weir"}));
-    EXPECT_EQ(Choices(14, 3), (std::vector<std::string>{"No", "Yes"}));
-    EXPECT_EQ(Choices(14, 4), (std::vector<std::string>{"Yes", "No"}));
-    EXPECT_EQ(Choices(8, 2), (std::vector<std::string>{"Power-linear", "Exponential", "Michaelis-Menton"}));
+    // Every fixed list, exactly and in order: the deck compares these texts.
+    struct Case {
+        int s, c;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {1, 7, {"Seconds", "Minutes", "Hours", "Days", "Ending Date (mm/dd/yy)"}},
+        {7, 3, {"mg/l", "MPN/l", "OTHER"}},
+        {7, 4, {"Fraction", "Power-linear", "Exponential", "Mich-men", "No buildup"}},
+        {7, 5, {"Power-Exp", "R.Curve/N", "R.Curve/B"}},
+        {7, 6, {"F(gutter len)", "F(area)", "Constant"}},
+        {7, 7, {"Yes", "No"}},
+        {8, 2, {"Power-linear", "Exponential", "Michaelis-Menton"}},
+        {8, 3, {"F(gutter len)", "F(area)", "Constant"}},
+        {11, 3, {"Trapezoidal", "Circular", "Dummy", "Parabolic", "Trap w/weir", "Cir w/weir", "Par w/weir"}},
+        {11, 12, {"B N weir", "V N weir", "Orifice"}},
+        {12, 2, {"Horton", "Green-Ampt"}},
+        {14, 3, {"No", "Yes"}},
+        {14, 4, {"Yes", "No"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Choices(c.s, c.c), c.texts) << c.s << "," << c.c;
     for (int s = 14; s <= 18; s++)
         EXPECT_TRUE(Grayed(s, 1)) << s;
     // Every choice fits its field.
