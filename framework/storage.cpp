@@ -302,11 +302,14 @@ int SetField(int scrnum, int cntlnum, int inst, char *sfield)
 
 int SetArrayField(int scrn, int cntln, int inst, int nrow, char *sfield)
 {
-    if (!sfield || !ValidField(scrn, cntln) || nrow < 1 || nrow > SI[scrn].maxrows)
+    if (!sfield || !ValidField(scrn, cntln))
         return 0;
-    MEMHANDLE n = NodeForStore(scrn, cntln, inst, true);
     int len = FieldLen(scrn, cntln);
+    MEMHANDLE n = 0;
+    if (nrow >= 1 && nrow <= SI[scrn].maxrows)
+        n = NodeForStore(scrn, cntln, inst, true);
     if (!n) {
+        // Nothing is stored, but the caller's text is cut all the same.
         if (strlen(sfield) > (size_t)len)
             sfield[len] = 0;
         return 0;

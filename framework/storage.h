@@ -77,7 +77,8 @@ void SetCharArray(MEMHANDLE hbuf, int index, int bufsize, char *rettext);
 void FreeCharArray(MEMHANDLE hbuf);
 
 // Values.  Bounded: a screen outside 0..33, a field outside 0..58 or a row
-// outside 1..maxrows reads "" (result 1) and stores nothing.  A value is at
+// outside 1..maxrows reads "" (result 1) and stores nothing (a row store
+// still cuts the caller's text to the field's length).  A value is at
 // most min(length, 255) characters; the stores cut a longer one in the
 // caller's buffer.  Reads copy at most 255 characters and a NUL.
 int GetField(int scrnum, int cntlnum, int inst, char *rfield);

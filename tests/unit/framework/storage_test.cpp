@@ -140,6 +140,26 @@ TEST_F(Store, LongValuesAreCutInTheCallersBuffer)
     EXPECT_EQ(std::string(255, 'z'), Get(1, 3, 1));
 }
 
+// A row store cuts the caller's text to the field's length whether or not
+// the row lies in the array; only rows 1..maxrows are stored.
+TEST_F(Store, RowStoresCutTheCallersTextOutsideTheRowsToo)
+{
+    struct {
+        int row;
+        bool stored;
+    } cases[] = {{1, true}, {4, true}, {0, false}, {5, false}, {-3, false}, {30000, false}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        char buf[32] = "abcdefghij";
+        SetArrayField(2, 1, 1, c.row, buf);
+        EXPECT_STREQ("abcde", buf);
+        EXPECT_EQ(c.stored ? "abcde" : "", GetRow(2, 1, 1, c.row));
+    }
+    char buf[32] = "abcdefghij";
+    SetArrayField(34, 1, 1, 1, buf);  // no such field: no length to cut to
+    EXPECT_STREQ("abcdefghij", buf);
+}
+
 TEST_F(Store, RowsAndSingleValuesShareRowOne)
 {
     SetRow(2, 1, 1, 1, "r1");
