@@ -371,6 +371,10 @@ TEST_F(FormTest, RestoreShowsTheStoredValuesAgain)
     EXPECT_EQ(expected, hooklog);
     // Nothing was stored.
     EXPECT_EQ("10", Stored(1, 1));
+    // The main window's Restore command reaches the open screen.
+    SetWindowTextA(Ctl(dlg, 1, 1), "55");
+    ui::Command(IDM_RESTORE);
+    EXPECT_EQ("10", ui::Text(dlg, 1001));
     CloseScreen();
     EXPECT_EQ("10", Stored(1, 1));
     EXPECT_EQ("T", Stored(1, 7));
@@ -495,6 +499,23 @@ TEST_F(FormTest, CommandIdsOfAnotherKindAreNoFieldIds)
         EXPECT_EQ(before, curr_control) << i.id;
     }
     EXPECT_TRUE(Checked(dlg, 1, 7));
+
+    // A field's own id with a notification the screen does not handle: the
+    // help context follows the field, nothing else happens.
+    const Id unhandled[] = {
+        {1001, EN_UPDATE},      {2005, LBN_DBLCLK},   {3006, CBN_DROPDOWN},
+        {5008, BN_CLICKED},     {6009, BN_DOUBLECLICKED}, {7012, LBN_DBLCLK},
+        {9015, CBN_CLOSEUP},
+    };
+    for (const Id &i : unhandled) {
+        ClearHookLog();
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(i.id, i.code), 0);
+        ui::Pump();
+        EXPECT_TRUE(hooklog.empty()) << i.id << ": " << ::testing::PrintToString(hooklog);
+        int c = i.id % 1000;
+        EXPECT_EQ(100 + (i.id / 1000 == KIND_UNITS ? c - 1 : c), curr_control) << i.id;
+    }
+    EXPECT_TRUE(Checked(dlg, 1, 9));
     CloseScreen();
     EXPECT_EQ("T", Stored(1, 7));
     EXPECT_EQ("Beta", Stored(1, 5));
