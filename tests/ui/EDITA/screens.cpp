@@ -536,6 +536,53 @@ TEST_F(EditaScreens, StringTable)
         EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
 }
 
+TEST_F(EditaScreens, FormTemplatesMatchTheScreenDefinitions)
+{
+    // Every field's control has the class its kind needs; a button shows the
+    // field's label; each radio button and check box after a group box field
+    // lies inside that box; the caption is the screen's title.
+    for (int s : {1, 2, 3, 6, 12, 19, 21, 22, 23}) {
+        HWND dlg = Open(s);
+        ASSERT_TRUE(dlg) << s;
+        EXPECT_EQ(ui::Text(dlg), std::string(MemText(SI[s].screentitle))) << s;
+        RECT box = {0, 0, 0, 0};
+        for (int c = 1; c <= SI[s].ncontrols; c++) {
+            HWND h = Ctl(dlg, s, c);
+            ASSERT_TRUE(h) << s << "," << c;
+            char cls[32] = "";
+            GetClassNameA(h, cls, sizeof cls);
+            LONG style = GetWindowLongA(h, GWL_STYLE) & 0x0F;
+            int kind = SI[s].CI[c].controltype;
+            std::string label = MemText(SI[s].CI[c].label);
+            switch (kind) {
+            case 1: EXPECT_STREQ(cls, "Edit") << s << "," << c; break;
+            case 3:
+            case 9: EXPECT_STREQ(cls, "ComboBox") << s << "," << c; break;
+            case 7: EXPECT_STREQ(cls, "ListBox") << s << "," << c; break;
+            case 4:
+            case 5:
+            case 6:
+                EXPECT_STREQ(cls, "Button") << s << "," << c;
+                EXPECT_EQ(style, kind == 4 ? BS_CHECKBOX : kind == 5 ? BS_GROUPBOX : BS_RADIOBUTTON) << s << "," << c;
+                EXPECT_EQ(ui::Text(h), label) << s << "," << c;
+                break;
+            default: ADD_FAILURE() << "kind " << kind << " at " << s << "," << c;
+            }
+            RECT r;
+            GetWindowRect(h, &r);
+            if (kind == 5)
+                box = r;
+            // (Screen 6 has no group box field; "Plot graphs" sits in a box
+            // of its own that is no field.)
+            else if ((kind == 6 || kind == 4) && box.right > box.left && s != 6 && !(s == 19 && c == 13)) {
+                EXPECT_TRUE(r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom)
+                    << s << "," << c << " outside its group box";
+            }
+        }
+    }
+    CloseScreen();
+}
+
 TEST_F(EditaScreens, MenuEDITA)
 {
     // Every popup with its items in order: id (0 a separator) and text.
