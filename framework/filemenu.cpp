@@ -333,9 +333,9 @@ void descmenuopen(HWND hWnd, int filterind)
     HCURSOR old = WaitCursor();
     std::vector<char> name(file, file + strlen(file) + 1);
     ImportFile(filterind, name.data());
+    // New values: every group back at its first pass, none active.
+    ResetGroupPasses();
     Gray_Display_All();
-    jumpto = 0;
-    jumpfrom = 0;
     if (!hDlgSCREEN)
         DisplayScreen(hWnd, screen);
     SetCursor(old);

@@ -335,6 +335,34 @@ TEST_F(FileCommands, OpenWithDescriptionReadsASavedInput)
     EXPECT_EQ(0, changed);
 }
 
+// An import loads new values: a group in a later pass goes back to its first
+// pass, so Back from its first screen leaves the group.
+TEST_F(FileCommands, ImportReturnsEveryGroupToItsFirstPass)
+{
+    SetGroupPass(6, 2, 0);
+    ASSERT_EQ(4, jumpto);
+    ui::WriteFile("pass.imp", "passes\r\n");
+    ui::OnDialog([&](HWND dlg) {
+        SetDlgItemTextA(dlg, edt1, "pass.imp");
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    ui::Command(3003);
+    ui::OnDialog(nullptr);
+    EXPECT_EQ(0, jumpto);
+    EXPECT_EQ(0, jumpfrom);
+    EXPECT_EQ(1, SI[6].jumpcnt);
+    for (int g = 4; g <= 6; g++)
+        EXPECT_EQ(1, SI[g].curinst) << g;
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    screen = 4;
+    DisplayScreen(hWndMain, 4);
+    ui::Pump();
+    ui::Command(502);
+    EXPECT_EQ(3, screen);
+    EXPECT_EQ(1, SI[6].jumpcnt);
+}
+
 TEST_F(FileCommands, ImportCancelOpensNoSecondScreen)
 {
     // An earlier prompt closed a screen; a later import is cancelled while
