@@ -406,7 +406,7 @@ static void editnotify(HWND hwnd, int code)
     if (code == EN_CHANGE || code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == 0) {
         bool go = true;
         if (editcol)
-            go = code != 0 && hEditWnd && SendMessageA(hEditWnd, EM_GETMODIFY, 0, 0);
+            go = hEditWnd && SendMessageA(hEditWnd, EM_GETMODIFY, 0, 0);
         else if (choice)
             go = code == CBN_SELCHANGE || code == CBN_EDITCHANGE;
         else
@@ -665,8 +665,16 @@ static void insdel(HWND hwnd, int r)
         cellvalue(1, r, rowtext);
     else
         snprintf(rowtext, sizeof rowtext, "%d", r);
-    int nr = gridnrows();
-    int res = do_insdel(hwnd, rowtext, gridncontrols(), nr, gridscreen, r, inst(), psi->maxrows);
+    int nr = gridnrows(), n = gridncontrols();
+    // The only row stays whatever the dialog does with its values.
+    std::vector<std::string> only;
+    if (nr <= 1)
+        for (int c = 1; c <= n; c++) {
+            char value[MAXVALUE + 1];
+            cellvalue(c, 1, value);
+            only.push_back(value);
+        }
+    int res = do_insdel(hwnd, rowtext, n, nr, gridscreen, r, inst(), psi->maxrows);
     ctldown = shiftdown = 0;
     if (!hGridWnd)
         return;
@@ -680,7 +688,14 @@ static void insdel(HWND hwnd, int r)
         }
     } else if (res == 2 && nr <= 1) {
         // The grid keeps at least one row.
+        for (int c = 1; c <= n && c <= (int)only.size(); c++)
+            if (!isunits(c)) {
+                char value[MAXVALUE + 1];
+                snprintf(value, sizeof value, "%s", only[c - 1].c_str());
+                SetArrayField(gridscreen, c, inst(), 1, value);
+            }
         MessageBeep(0);
+        settext(hwnd);
     } else if (res == 2) {
         psi->nrows = (short)(nr - 1);
         if (currow >= r && currow > 1)
@@ -1373,6 +1388,14 @@ LRESULT CALLBACK ArrayEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         break;
     case WM_CHAR:
         return 0;
+    case WM_CTLCOLORSTATIC:
+        // The check box of the edit line on the grid's own background.
+        if ((HWND)lParam == hEditWnd && hEditWnd) {
+            SetBkColor((HDC)wParam, GetSysColor(COLOR_WINDOW));
+            SetTextColor((HDC)wParam, GetSysColor(COLOR_WINDOWTEXT));
+            return (LRESULT)GetSysColorBrush(COLOR_WINDOW);
+        }
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_SETFOCUS:
         // A box or dialog that closes gives the focus back to the edit line
         // (a choice line takes it only when the user activates it).

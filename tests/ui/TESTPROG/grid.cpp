@@ -259,6 +259,12 @@ TEST_F(GridTest, TypingStoresEveryChangeAndFlagsTheBadCharacter)
     Key(VK_RETURN);
     EXPECT_EQ((Pos{2, 1}), Cur());
     EXPECT_EQ("1x", ui::Text(GridEditLine()));
+    // A change the edit line reports with code 0 counts when the text was modified.
+    SetWindowTextA(GridEditLine(), "42");  // not a modification: nothing stored
+    EXPECT_EQ("1x", Cell(8, 2, 1));
+    SendMessageA(GridEditLine(), EM_SETMODIFY, TRUE, 0);
+    SendMessageA(Grid(), WM_COMMAND, MAKEWPARAM(IDC_EDITLINE, 0), (LPARAM)GridEditLine());
+    EXPECT_EQ("42", Cell(8, 2, 1));
 
     // The whole length of a field is kept, also beyond 127 characters.
     short keep = SI[9].CI[5].length;
@@ -617,6 +623,41 @@ TEST_F(GridTest, DeletingTheLastRowIsRefused)
     EXPECT_EQ(1, SI[11].nrows);
     EXPECT_EQ("Only", Cell(11, 1, 1));
     EXPECT_EQ(GridEditLine(), GetFocus());
+}
+
+// Deleting row r moves the current row up by one when it is r or below it,
+// except that row 1 stays row 1; the edit line shows what is there now.
+TEST_F(GridTest, DeletingARowMovesTheCurrentRowUp)
+{
+    struct Case {
+        int current, deleted, row;
+        const char *shown;
+    } cases[] = {
+        {3, 2, 2, "3"},  // below the deleted row
+        {2, 2, 1, "1"},  // the deleted row itself
+        {1, 1, 1, "2"},  // row 1 stays row 1
+        {1, 3, 1, "1"},  // above it: stays
+    };
+    for (const Case &k : cases) {
+        Readfile("TESTPROG.DF");
+        SI[9].insrowok = 1;
+        Open(9);
+        ASSERT_EQ(4, SI[9].nrows);
+        PostMessageA(Grid(), WM_GOTOFIELD, 1, k.current);
+        ui::Pump();
+        ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 202, 0); });  // Delete
+        GRect g = xytorect(1, k.deleted);
+        POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
+        Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, p);
+        ui::Pump();
+        ui::OnDialog(nullptr);
+        EXPECT_EQ(3, SI[9].nrows) << k.current << " " << k.deleted;
+        EXPECT_EQ((Pos{1, k.row}), Cur()) << k.current << " " << k.deleted;
+        EXPECT_EQ(k.shown, ui::Text(GridEditLine())) << k.current << " " << k.deleted;
+        EXPECT_EQ(GridEditLine(), GetFocus());
+    }
+    SI[9].insrowok = 0;
 }
 
 TEST_F(GridTest, WorksWithoutTheKeyLibrary)

@@ -222,3 +222,67 @@ TEST_F(GridPaint, PassCounterOfARepeatedGrid)
     SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
     ui::Pump();
 }
+
+namespace {
+RECT ChildRect(HWND h)
+{
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(0, hDlgSCREEN, (POINT *)&r, 2);
+    return r;
+}
+
+int ChoiceWidth(int s, int c)
+{
+    HDC dc = GetDC(hDlgSCREEN);
+    int w = ad.xgap;
+    char text[256];
+    for (int i = 0; getfromlist(SI[s].CI[c].combolist, i, text) == 0; i++) {
+        SIZE sz;
+        GetTextExtentPoint32A(dc, text, (int)strlen(text), &sz);
+        w = std::max(w, (int)sz.cx);
+    }
+    ReleaseDC(hDlgSCREEN, dc);
+    return w + 4;
+}
+
+int DU(int a) { return (a / 2) * 8 / 4; }
+}  // namespace
+
+// The edit line by column kind beside its label, and the units choice
+// beside it, where the layout rules put them.
+TEST_F(GridPaint, EditLineByColumnKind)
+{
+    Open(9);
+    int a = tmax + xstart2 + 22;
+    RECT e = ChildRect(GridEditLine());
+    EXPECT_EQ(DU(a), e.left);
+    EXPECT_EQ(6, e.top);
+    EXPECT_EQ(DU(txgap[1] + 4), e.right - e.left);
+    RECT u = ChildRect(GridUnitsControl());
+    EXPECT_EQ(DU(tmax + xstart2 + txgap[1] + 22 + 8), u.left);
+    EXPECT_EQ(DU(ChoiceWidth(9, 2) + 18), u.right - u.left);
+    Shot("grid_units");
+
+    Open(8);
+    PostMessageA(hDlgSCREEN, WM_GOTOFIELD, 3, 2);
+    ui::Pump();
+    UpdateWindow(hDlgSCREEN);
+    ui::Pump();
+    a = tmax + xstart2;  // a frozen column: no offset
+    e = ChildRect(GridEditLine());
+    EXPECT_EQ(DU(a), e.left);
+    EXPECT_EQ(DU(ChoiceWidth(8, 3) + 18), e.right - e.left);
+    Shot("grid_choice");
+    PostMessageA(hDlgSCREEN, WM_GOTOFIELD, 4, 1);
+    ui::Pump();
+    UpdateWindow(hDlgSCREEN);
+    ui::Pump();
+    e = ChildRect(GridEditLine());
+    EXPECT_EQ(DU(txgap[4] + 4), e.right - e.left);
+    // The check box sits on the grid's own background.
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), Pixel(e.right - 3, (e.top + e.bottom) / 2));
+    Shot("grid_check");
+    SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    ui::Pump();
+}
