@@ -261,12 +261,15 @@ TEST_F(FormTest, UnmatchedListValuesSurviveOpeningAndClosing)
     EXPECT_EQ("5", Stored(1, 6));
     EXPECT_EQ("m", Stored(1, 15));
 
-    // An empty value selects nothing.
+    // An empty value selects nothing, in a drop-down or a units choice.
     Store(1, 6, "");
+    Store(1, 15, "");
     dlg = Open(1);
     EXPECT_EQ(-1, (int)SendMessageA(Ctl(dlg, 1, 6), CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(-1, (int)SendMessageA(Ctl(dlg, 1, 15), CB_GETCURSEL, 0, 0));
     CloseScreen();
     EXPECT_EQ("", Stored(1, 6));
+    EXPECT_EQ("", Stored(1, 15));
 
     // The user's choice replaces the kept text.
     Store(1, 6, "5");
