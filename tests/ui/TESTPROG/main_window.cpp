@@ -109,6 +109,24 @@ TEST_F(MainWindow, ButtonBarIdsLabelsAndPlaces)
     EXPECT_EQ(XPix(120) + 2 * gap, ButtonX(506));
     EXPECT_EQ(XPix(174) + 3 * gap, ButtonX(3000));
     EXPECT_EQ(XPix(totbutwidth - 24) + 3 * gap, ButtonX(505));
+
+    // The optional buttons: 4 units wider than their labels in the system
+    // font, each starting where the one before ends in whole units.
+    HDC dc = GetDC(hWndMain);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SIZE tables, graphs;
+    GetTextExtentPoint32A(dc, "Tables", 6, &tables);
+    GetTextExtentPoint32A(dc, "Graphs", 6, &graphs);
+    SelectObject(dc, old);
+    ReleaseDC(hWndMain, dc);
+    int base = LOWORD(GetDialogBaseUnits());
+    GetWindowRect(GetDlgItem(hWndMain, 3000), &r);
+    EXPECT_EQ(XPix(4) + tables.cx, r.right - r.left);
+    GetWindowRect(GetDlgItem(hWndMain, 3010), &r);
+    EXPECT_EQ(XPix(4) + graphs.cx, r.right - r.left);
+    int x2 = 174 + tables.cx * 4 / base + 4;
+    EXPECT_EQ(XPix(x2) + 3 * gap, ButtonX(3010));
+    EXPECT_EQ(x2 + graphs.cx * 4 / base + 4 + 24, totbutwidth);
 }
 
 TEST_F(MainWindow, NarrowWindowsShareWhatIsLeft)
