@@ -839,3 +839,65 @@ TEST_F(GridTest, AnOpenDropDownKeepsItsKeys)
     Key(VK_DOWN);
     EXPECT_EQ((Pos{3, 2}), Cur());
 }
+
+namespace {
+// A key as the keyboard gives it, through the system's input queue.
+void Press(WORD vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
+    ui::Pump(2);
+}
+void Stroke(WORD vk, WORD with = 0)
+{
+    if (with)
+        Press(with, false);
+    Press(vk, false);
+    Press(vk, true);
+    if (with)
+        Press(with, true);
+}
+}  // namespace
+
+// Keys from the keyboard itself reach the grid through the hook, with their
+// Shift and Ctrl forms.
+TEST_F(GridTest, KeysFromTheKeyboard)
+{
+    Open(8);
+    SetForegroundWindow(hWndMain);
+    SetFocus(GridEditLine());
+    ui::Pump();
+    if (GetForegroundWindow() != hWndMain)
+        GTEST_SKIP() << "the main window cannot take the keyboard here";
+    Stroke('7');
+    EXPECT_EQ("7", Cell(8, 2, 1));
+    Stroke(VK_DOWN);
+    EXPECT_EQ((Pos{2, 2}), Cur());
+    Stroke(VK_TAB, VK_SHIFT);  // back past the frozen column; (5,1) is grayed
+    EXPECT_EQ((Pos{4, 1}), Cur());
+    EXPECT_EQ((Pos{4, 1}), Corner());
+    Stroke(VK_HOME);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    Stroke(VK_DOWN, VK_SHIFT);
+    EXPECT_EQ((Pos{2, 1}), Cur());
+    EXPECT_EQ((Pos{2, 2}), Corner());
+    Stroke(VK_TAB, VK_CONTROL);
+    EXPECT_EQ((Pos{3, 2}), Corner());
+    Stroke(VK_TAB);
+    EXPECT_EQ((Pos{3, 1}), Cur());
+    EXPECT_EQ((Pos{3, 1}), Corner());
+    // The choice line has not the focus: the grid takes the keys itself.
+    Stroke(VK_DOWN, VK_SHIFT);
+    EXPECT_EQ((Pos{3, 2}), Corner());
+    Stroke(VK_TAB);
+    EXPECT_EQ((Pos{4, 1}), Cur());
+    Stroke(VK_SPACE);  // the check box toggles
+    EXPECT_EQ("F", Cell(8, 4, 1));
+    Stroke(VK_TAB, VK_SHIFT);
+    EXPECT_EQ((Pos{3, 1}), Cur());
+    EXPECT_EQ("7", Cell(8, 2, 1));
+    EXPECT_EQ("Residential", Cell(8, 3, 1));
+}
