@@ -286,3 +286,41 @@ TEST_F(GridPaint, EditLineByColumnKind)
     SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
     ui::Pump();
 }
+
+// A narrow window over the frozen grid: the frozen column stays while the
+// others scroll under the bar, and the current cell is brought into view.
+TEST_F(GridPaint, FrozenColumnStaysWhileTheOthersScroll)
+{
+    WINDOWPLACEMENT wp = {sizeof wp};
+    GetWindowPlacement(hWndMain, &wp);
+    ShowWindow(hWndMain, SW_RESTORE);
+    SetWindowPos(hWndMain, 0, 0, 0, 330, 400, SWP_NOZORDER);
+    ui::Pump();
+    HWND g = Open(8);
+    ASSERT_TRUE(g != 0);
+    EXPECT_EQ(1, Hscr);
+    SendMessageA(g, WM_HSCROLL, SB_LINEDOWN, 0);
+    SendMessageA(g, WM_HSCROLL, SB_ENDSCROLL, 0);
+    UpdateWindow(g);
+    ui::Pump();
+    EXPECT_EQ(1, sHPos);
+    Shot("grid_frozen_scrolled");
+    // The frozen column at the left, then field 3 where field 2 was.
+    GRect f = xytorect(1 + sHPos, 1), c3 = xytorect(3, 1);
+    EXPECT_EQ(0, f.left);
+    EXPECT_EQ(xstart2 + ad.xgridoff, c3.left);
+    EXPECT_EQ(kLight, Pixel(f.left + 4, f.bottom - 5));
+    EXPECT_EQ(kGray, Pixel(c3.right, (c3.top + c3.bottom) / 2));
+    // END goes to the last cell and scrolls it into view.
+    PostMessageA(GridEditLine(), WM_KEYDOWN, VK_END, 1);
+    ui::Pump();
+    UpdateWindow(g);
+    ui::Pump();
+    EXPECT_TRUE(cellvisible(5, 6));
+    Shot("grid_frozen_end");
+    SendMessageA(g, WM_CLOSE, 1, 0);
+    ui::Pump();
+    SetWindowPlacement(hWndMain, &wp);
+    ShowWindow(hWndMain, SW_MAXIMIZE);
+    ui::Pump();
+}
