@@ -135,6 +135,8 @@ INT_PTR CALLBACK ARITHMsgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM)
 
 int do_insdel(HWND hWnd, const char *rowtext, int ncols, int nrows, int s, int row, int inst, int maxrows)
 {
+    if (s < 1 || s >= MAXSCREENS)
+        return 0;
     CopyText(rowdesc, sizeof rowdesc, rowtext);
     rowmax = maxrows;
     INT_PTR r = DialogBoxA(hInst, "INSDEL", hWnd, INSDELMsgProc);

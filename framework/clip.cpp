@@ -108,8 +108,9 @@ bool WriteWhole(const std::string &path, const std::string &bytes)
     return ok;
 }
 
-// Reads the file as far as `lines` lines (or to its end); false when it
-// cannot be opened.
+// Reads the file as far as `lines` rows (or to its end); false when it
+// cannot be opened.  A row takes at most DELIM_MAXLINE characters and its
+// line end, which bounds what is read of a file without line ends.
 bool ReadLines(const std::string &path, int lines, std::string *out)
 {
     FILE *f = fopen(path.c_str(), "rb");
@@ -118,7 +119,8 @@ bool ReadLines(const std::string &path, int lines, std::string *out)
     char buf[65536];
     size_t n;
     int seen = 0;
-    while (seen < lines && (n = fread(buf, 1, sizeof buf, f)) > 0) {
+    size_t most = (size_t)(lines > 0 ? lines : 0) * (DELIM_MAXLINE + 2);
+    while (seen < lines && out->size() < most && (n = fread(buf, 1, sizeof buf, f)) > 0) {
         out->append(buf, n);
         seen += (int)std::count(buf, buf + n, '\n');
     }

@@ -430,11 +430,13 @@ ArithRun Arith(int c, const char *from, const char *to, int op, const char *valu
         SetDlgItemTextA(dlg, IDC_ARITHTO, to);
         SetDlgItemTextA(dlg, IDC_ARITHVALUE, value);
         CheckRadioButton(dlg, IDC_ARITHADD, IDC_ARITHDIVIDE, op);
+        // A refusal shows a box and leaves the dialog open.  (The dialog may
+        // not be shown yet: it is shown when its loop first idles.)
+        size_t before = boxtexts.size();
         SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
-        if (IsWindowVisible(dlg)) {  // EndDialog hides it at once
-            run.stayedopen = true;
+        run.stayedopen = boxtexts.size() > before;
+        if (run.stayedopen)
             PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
-        }
     });
     ClickHeader(c);
     ui::OnDialog(nullptr);
