@@ -42,10 +42,12 @@ extern "C" LRESULT CALLBACK ARRAYHOOKPROC(int code, WPARAM wParam, LPARAM lParam
              ((msg == WM_KEYUP || msg == WM_SYSKEYUP) && shiftctl)) &&
             inEditLine(m->hwnd)) {
             HWND ctl = m->hwnd;
-            // An open drop-down list keeps its own keys.
+            // An open drop-down list keeps its own navigation keys; Shift
+            // and Ctrl still reach the grid, so that it never sees one held
+            // that was let go while the list was open.
             char cls[16];
-            bool dropped = GetClassNameA(ctl, cls, sizeof cls) && lstrcmpiA(cls, "ComboBox") == 0 &&
-                           SendMessageA(ctl, CB_GETDROPPEDSTATE, 0, 0);
+            bool dropped = !shiftctl && GetClassNameA(ctl, cls, sizeof cls) &&
+                           lstrcmpiA(cls, "ComboBox") == 0 && SendMessageA(ctl, CB_GETDROPPEDSTATE, 0, 0);
             if (!dropped) {
                 SendMessageA(hGrid, msg, vk, m->lParam);
                 // The grid has acted on a navigation key: the control does

@@ -838,6 +838,20 @@ TEST_F(GridTest, AnOpenDropDownKeepsItsKeys)
     ui::Pump();
     Key(VK_DOWN);
     EXPECT_EQ((Pos{3, 2}), Cur());
+
+    // Shift pressed before the list opened and let go while it was open.
+    combo = GridEditLine();
+    SetFocus(combo);
+    ui::Pump();
+    Key(VK_SHIFT);
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    ui::Pump();
+    KeyUp(VK_SHIFT);
+    SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    ui::Pump();
+    Key(VK_DOWN);
+    EXPECT_EQ((Pos{3, 3}), Cur());  // a move, not a selection
+    EXPECT_EQ((Pos{3, 3}), Corner());
 }
 
 namespace {
