@@ -1,10 +1,12 @@
 // GRIDTAP: the grid editor's keyboard hook.  While the focus is in the grid's
 // edit line (whichever control has id 102 in the grid window), the keys that
 // move the current cell and the Shift and Ctrl keys reach the grid window's
-// procedure; everything else passes on unchanged.
+// procedure (Shift and Ctrl also from the units choice, id 104); everything
+// else passes on unchanged.
 #include <windows.h>
 
 #define IDC_EDITLINE 102
+#define IDC_UNITS 104
 
 static HWND hGrid;   // the grid window: the parent of the edit line
 static HHOOK hHook;  // our hook, for CallNextHookEx
@@ -19,12 +21,13 @@ static bool navigationkey(WPARAM vk)
     return false;
 }
 
-// The edit line, or a window inside it (the edit part of a combo box).
-static bool inEditLine(HWND h)
+// The grid's control with this id, or a window inside it (the edit part
+// of a combo box).
+static bool inControl(HWND h, int id)
 {
     for (int depth = 0; h && depth < 3; depth++) {
         HWND parent = GetParent(h);
-        if (parent == hGrid && GetDlgCtrlID(h) == IDC_EDITLINE)
+        if (parent == hGrid && GetDlgCtrlID(h) == id)
             return true;
         h = parent;
     }
@@ -40,7 +43,9 @@ extern "C" LRESULT CALLBACK ARRAYHOOKPROC(int code, WPARAM wParam, LPARAM lParam
         bool shiftctl = vk == VK_SHIFT || vk == VK_CONTROL;
         if (((msg == WM_KEYDOWN && (navigationkey(vk) || shiftctl)) ||
              ((msg == WM_KEYUP || msg == WM_SYSKEYUP) && shiftctl)) &&
-            inEditLine(m->hwnd)) {
+            // Shift and Ctrl also from the units choice beside the edit
+            // line, so that one let go there is not held for the grid.
+            (inControl(m->hwnd, IDC_EDITLINE) || (shiftctl && inControl(m->hwnd, IDC_UNITS)))) {
             HWND ctl = m->hwnd;
             // An open drop-down list keeps its own navigation keys; Shift
             // and Ctrl still reach the grid, so that it never sees one held

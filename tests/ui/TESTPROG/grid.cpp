@@ -461,6 +461,14 @@ TEST_F(GridTest, UnitsColumns)
     SendMessageA(Grid(), WM_COMMAND, MAKEWPARAM(IDC_UNITS, CBN_SELCHANGE), (LPARAM)u);
     EXPECT_EQ("m", Single(9, 2));
     EXPECT_EQ(1, Count(hooklog, "Gray_Display(9,2,1,m)"));
+    // Shift let go in the units choice is not held for the grid.
+    Key(VK_SHIFT);
+    PostMessageA(u, WM_KEYUP, VK_SHIFT, 0xC0000001);
+    ui::Pump();
+    Key(VK_TAB);
+    EXPECT_EQ((Pos{3, 1}), Cur());
+    PostMessageA(Grid(), WM_GOTOFIELD, 1, 1);
+    ui::Pump();
     // TAB passes over the units column and the grayed flow column.
     Key(VK_TAB);
     EXPECT_EQ((Pos{3, 1}), Cur());
