@@ -345,6 +345,9 @@ static void settext(HWND hwnd)
         RECT r;
         GetWindowRect(hUnitsWnd, &r);
         MoveWindow(hUnitsWnd, ux, y, r.right - r.left, r.bottom - r.top, TRUE);
+        // It shows the stored units also after Restore or a paste changed them.
+        unitsvalue(startcol - 1, value);
+        selectprefix(hUnitsWnd, value);
     }
 
     invalidatecell(hwnd, curcol, currow);

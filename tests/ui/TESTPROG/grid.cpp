@@ -491,6 +491,11 @@ TEST_F(GridTest, UnitsColumns)
     SendMessageA(u, CB_SETCURSEL, 1, 0);
     SendMessageA(Grid(), WM_COMMAND, MAKEWPARAM(IDC_UNITS, CBN_SELCHANGE), (LPARAM)u);
     EXPECT_EQ("cms", Single(10, 1));
+    // Restore brings back the units, and the control shows them.
+    SendMessageA(Grid(), WM_COMMAND, IDM_RESTORE, 0);
+    ui::Pump();
+    EXPECT_EQ("cfs", Single(10, 1));
+    EXPECT_EQ("cfs", Selected(GridUnitsControl()));
 }
 
 TEST_F(GridTest, RestoreGoesBackToTheSnapshotWithinItsRows)
