@@ -796,6 +796,10 @@ static void dblclk(HWND hwnd, LPARAM lParam)
     Whereami(LOWORD(lParam), HIWORD(lParam), &c, &r);
     if (c < 1 || r < 1 || cellgrayed(c, r))
         return;
+    // The first press made the hit cell current, unless Shift or Ctrl made
+    // it a corner of the selection: then the current cell is another one.
+    if (c != curcol || r != currow)
+        return;
     if (ischeck(c)) {
         SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDC_EDITLINE, 0), 0);
     } else if (ischoice(c) && hEditWnd) {

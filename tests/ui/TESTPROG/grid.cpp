@@ -323,6 +323,16 @@ TEST_F(GridTest, ChoiceAndCheckBoxChangesAreStored)
     Mouse(WM_LBUTTONUP, p);
     EXPECT_FALSE(Checked());
     EXPECT_EQ("F", Cell(8, 4, 5));
+    // A Shift+double-click only moves the corner: no cell toggles.
+    p = Centre(4, 3);
+    Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON | MK_SHIFT);
+    Mouse(WM_LBUTTONUP, p, MK_SHIFT);
+    Mouse(WM_LBUTTONDBLCLK, p, MK_LBUTTON | MK_SHIFT);
+    Mouse(WM_LBUTTONUP, p, MK_SHIFT);
+    EXPECT_EQ((Pos{4, 5}), Cur());
+    EXPECT_EQ((Pos{4, 3}), Corner());
+    EXPECT_EQ("F", Cell(8, 4, 5));
+    EXPECT_EQ("y", Cell(8, 4, 3));
 }
 
 TEST_F(GridTest, NavigationKeys)
