@@ -27,6 +27,11 @@ if(gridtap_src)
   add_library(GRIDTAP SHARED ${gridtap_src})
   set_target_properties(GRIDTAP PROPERTIES PREFIX "" OUTPUT_NAME GRIDTAP)
   target_link_libraries(GRIDTAP PRIVATE user32)
+  # The grid takes the library from the program's own folder only; the window
+  # tests are programs of their own in tests/, so a copy stands there too.
+  add_custom_command(TARGET GRIDTAP POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tests
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:GRIDTAP> ${CMAKE_BINARY_DIR}/tests/)
 endif()
 
 # fe_app(<NAME> <hooks-dir> <resource-dir> [LIBS libs...]):

@@ -1219,7 +1219,17 @@ static int measure(const char *text, int len, void *ctx, int *height)
 
 static void installhook()
 {
-    hGridTap = LoadLibraryA("GRIDTAP.DLL");
+    // The library is taken from the program's own folder only: the current
+    // folder is the input file's, and a library found there must not run.
+    char path[FE_PATHMAX];
+    DWORD n = GetModuleFileNameA(0, path, sizeof path);
+    if (n == 0 || n >= sizeof path)
+        return;
+    char *slash = strrchr(path, '\\');
+    if (!slash || (size_t)(slash + 1 - path) + sizeof "GRIDTAP.DLL" > sizeof path)
+        return;
+    strcpy(slash + 1, "GRIDTAP.DLL");
+    hGridTap = LoadLibraryExA(path, 0, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!hGridTap)
         return;
     HOOKPROC proc = (HOOKPROC)(void *)GetProcAddress(hGridTap, "ARRAYHOOKPROC");

@@ -119,7 +119,6 @@ void MakeWorkDir(const char *testname)
     }
     CopyMatching(bin, "*.INI");
     CopyMatching(bin, "*.DF");
-    CopyMatching(bin, "*.dll");
     CopyMatching(bin + "\\standins", "*.EXE");
     CopyMatching(bin + "\\standins", "*.exe");
     SetCurrentDirectoryA(g_workdir.c_str());

@@ -685,10 +685,15 @@ TEST_F(GridTest, DeletingARowMovesTheCurrentRowUp)
 
 TEST_F(GridTest, WorksWithoutTheKeyLibrary)
 {
-    char path[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, path);
-    std::string dll = std::string(path) + "\\GRIDTAP.DLL";
-    std::string away = std::string(path) + "\\GRIDTAP.AWAY";
+    // The grid loads the library from the program's folder only.
+    char exe[MAX_PATH];
+    GetModuleFileNameA(0, exe, MAX_PATH);
+    std::string path = exe;
+    path.erase(path.find_last_of('\\'));
+    std::string dll = path + "\\GRIDTAP.DLL";
+    std::string away = path + "\\GRIDTAP.AWAY";
+    // A copy in the current (input) folder is never used.
+    ASSERT_TRUE(CopyFileA(dll.c_str(), "GRIDTAP.DLL", FALSE));
     ASSERT_TRUE(MoveFileA(dll.c_str(), away.c_str()));
     HWND g = Open(8);
     EXPECT_TRUE(g != 0);
