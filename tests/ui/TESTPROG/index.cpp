@@ -246,6 +246,29 @@ TEST_F(IndexTest, NestedGroupsIndentByTheirDepth)
     EXPECT_EQ((b[3].top + b[8].top) / 2, outer.top);
 }
 
+TEST_F(IndexTest, EachPassEditRegraysItsOwnGroup)
+{
+    // The same pass typed into the inner and then the outer group's edit:
+    // the outer group is regrayed for it as well, not only the first one.
+    SI[8].jump = 3;
+    SI[8].jumpmax = 2;
+    Open(1);
+    std::vector<std::string> inner, outer;
+    Index([&](HWND dlg) {
+        ClearHookLog();
+        TypePass(dlg, 6, "2");
+        inner = HookLines("Gray_Display(7,");
+        ClearHookLog();
+        TypePass(dlg, 8, "2");
+        outer = HookLines("Gray_Display(7,");
+    });
+    SI[8].jump = 0;
+    SI[8].jumpmax = 1;
+    EXPECT_TRUE(inner.empty());
+    ASSERT_FALSE(outer.empty());
+    EXPECT_EQ(0u, outer[0].find("Gray_Display(7,1,2,"));
+}
+
 TEST_F(IndexTest, HiddenScreensAreDisabled)
 {
     SI[7].display = 0;

@@ -247,7 +247,10 @@ TEST_F(ToolsTest, PasteWithAndWithoutASelection)
     ui::Command(IDM_PASTE);
     std::vector<std::string> boxes = BoxTexts();
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(0u, boxes[0].find("Paste: Pasting will paste a rectangular range"));
+    EXPECT_EQ("Paste: Pasting will paste a rectangular range from the clipboard starting at the current cell "
+              "position.  Any data in this rectangle will be overwritten.  Only restore can be used to restore "
+              "the original values of when the screen was first displayed.  Are you sure you want to paste?",
+              boxes[0]);
     EXPECT_EQ("01/15/93|02/01/93|p|r", Column(9, 3, 4));
     EXPECT_EQ("10|20|q|s", Column(9, 4, 4));
 
@@ -350,7 +353,11 @@ TEST_F(ToolsTest, ExportThenImportTabAndComma)
         ui::Command(IDM_IMPORT);
         std::vector<std::string> boxes = BoxTexts();
         ASSERT_EQ(1u, boxes.size()) << c.file;
-        EXPECT_EQ(0u, boxes[0].find("Import: Importing will paste a rectangular range")) << boxes[0];
+        EXPECT_EQ("Import: Importing will paste a rectangular range from the file starting at the current cell "
+                  "position.  Any data in this rectangle will be overwritten.  Only restore can be used to "
+                  "restore the original values of when the screen was first displayed.  Are you sure you want "
+                  "to import?",
+                  boxes[0]);
         EXPECT_EQ("1|1,5|3|4", Column(9, 1, 4)) << c.file;
         EXPECT_EQ("01/15/93|02/01/93||", Column(9, 3, 4)) << c.file;
         EXPECT_EQ("10|20|30|40", Column(9, 4, 4)) << c.file;
