@@ -119,46 +119,6 @@ void Open(const std::string &file)
     ui::AnswerBoxes({});
 }
 
-// A picture of a window from its own device context (the screen's gives
-// black under Xvfb), into "screenshots" beside the test program.
-void Picture(HWND h, const std::string &name)
-{
-    RECT r;
-    GetWindowRect(h, &r);
-    int w = r.right - r.left, ht = r.bottom - r.top;
-    if (w <= 0 || ht <= 0)
-        return;
-    HDC src = GetWindowDC(h);
-    HDC mem = CreateCompatibleDC(src);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = ht;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void *bits = 0;
-    HBITMAP bmp = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, 0, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, ht, src, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string dir = exe;
-    dir = dir.substr(0, dir.find_last_of("\\/")) + "\\screenshots";
-    CreateDirectoryA(dir.c_str(), 0);
-    int stride = (w * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh = {};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
-    fh.bfSize = fh.bfOffBits + stride * ht;
-    std::string bytes((const char *)&fh, sizeof fh);
-    bytes.append((const char *)&bi.bmiHeader, sizeof bi.bmiHeader);
-    bytes.append((const char *)bits, (size_t)stride * ht);
-    ui::WriteFile(dir + "\\" + name + ".bmp", bytes);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(h, src);
-}
 
 std::string BoxTexts(const std::vector<ui::Box> &boxes)
 {
@@ -223,7 +183,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
     ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
     RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ui::Pump(20);
-    Picture(hWndMain, "edita_after_run");
+    ui::Screenshot(hWndMain, "edita_after_run");
 }
 
 // A deck that cannot be completed: reported, the previous deck kept, no run

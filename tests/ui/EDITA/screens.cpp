@@ -110,52 +110,6 @@ std::vector<std::string> Selected(HWND list)
     return v;
 }
 
-// A picture read from the window's own surface (the screen DC of the
-// display shows nothing under Wine without a window manager), into the
-// folder "screenshots" beside the test program.
-std::string Picture(HWND h, const std::string &name)
-{
-    RECT r;
-    GetWindowRect(h, &r);
-    int w = r.right - r.left, ht = r.bottom - r.top;
-    if (w <= 0 || ht <= 0)
-        return "";
-    HDC src = GetWindowDC(h);
-    HDC mem = CreateCompatibleDC(src);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = ht;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void *bits = 0;
-    HBITMAP bmp = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, 0, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, ht, src, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string dir = exe;
-    dir = dir.substr(0, dir.find_last_of("\\/")) + "\\screenshots";
-    CreateDirectoryA(dir.c_str(), 0);
-    std::string path = dir + "\\" + name + ".bmp";
-    int stride = (w * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh = {};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
-    fh.bfSize = fh.bfOffBits + stride * ht;
-    FILE *f = fopen(path.c_str(), "wb");
-    if (f) {
-        fwrite(&fh, sizeof fh, 1, f);
-        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
-        fwrite(bits, stride, ht, f);
-        fclose(f);
-    }
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(h, src);
-    return path;
-}
 
 class EditaScreens : public ::testing::Test {
 protected:
@@ -466,7 +420,7 @@ TEST_F(EditaScreens, PictureOfEveryFormScreen)
         GetWindowTextA(dlg, title, sizeof title);
         EXPECT_GT(strlen(title), 0u) << s;
         RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        EXPECT_FALSE(Picture(hWndMain, "edita_screen" + std::to_string(s)).empty());
+        EXPECT_FALSE(ui::Screenshot(hWndMain, "edita_screen" + std::to_string(s)).empty());
         // Every field of the screen has its control.
         for (int c = 1; c <= SI[s].ncontrols; c++)
             EXPECT_TRUE(Ctl(dlg, s, c)) << s << "," << c;
@@ -659,7 +613,7 @@ TEST_F(EditaScreens, PictureOfSomeGridScreens)
         ASSERT_TRUE(w) << s;
         RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         ui::Pump();
-        EXPECT_FALSE(Picture(hWndMain, "edita_grid" + std::to_string(s)).empty());
+        EXPECT_FALSE(ui::Screenshot(hWndMain, "edita_grid" + std::to_string(s)).empty());
     }
     CloseScreen();
     ui::TakeBoxes();
