@@ -432,15 +432,15 @@ int bprintf(int fh, const char *pfrm, ...)
             while (*c == 'l' || *c == 'h' || *c == 'F' || *c == 'N')
                 c++;
             if (strchr("dicsfeEgGuxXo", *c) && *c) {
-                std::string spec(q, (size_t)(sz - q));
+                std::string conversion(q, (size_t)(sz - q));
                 for (const char *m = sz; m < c; m++)
                     if (*m == 'l')
                         size = 1;
                 conv = *c;
                 if (size && conv != 'c' && conv != 's' && strchr("diuxXo", conv))
-                    spec += 'l';
-                spec += conv;
-                piece += spec;
+                    conversion += 'l';
+                conversion += conv;
+                piece += conversion;
                 q = c + 1;
                 break;
             }
