@@ -9,9 +9,13 @@ fe_wineprefix
 PROG=${1:-EDITA}
 SAMPLE=$BUILD/sample
 mkdir -p "$SAMPLE"
-for f in "$BUILD"/win/bin/*; do [ -f "$f" ] && cp -f "$f" "$SAMPLE/"; done
-[ -d "$ROOT/resources/sample" ] && cp -rf "$ROOT/resources/sample/." "$SAMPLE/"
-[ -e "$SAMPLE/$PROG.EXE" ] || PROG=TESTPROG
+[ -e "$BUILD/win/bin/$PROG.EXE" ] || PROG=TESTPROG
+for f in "$BUILD/win/bin/$PROG".* "$BUILD"/win/bin/*.dll; do
+  [ -f "$f" ] && cp -f "$f" "$SAMPLE/"
+done
+if [ "$PROG" = EDITA ] && [ -d "$ROOT/resources/sample" ]; then
+  cp -rf "$ROOT/resources/sample/." "$SAMPLE/"
+fi
 cd "$SAMPLE"
 echo "starting $PROG in $SAMPLE on display $DISPLAY"
 wine "$PROG.EXE"
