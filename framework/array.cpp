@@ -7,34 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "arith.h"
+#include "clip.h"
 #include "globals.h"
 #include "gridlayout.h"
 #include "hooks.h"
 #include "storage.h"
-
-#if __has_include("validators.h")
 #include "validators.h"
-#else
-int AlphaValidate(const char *szString);
-int RealValidate(const char *szString);
-int IntValidate(const char *szString);
-int DateValidate(const char *szString);
-#endif
-#if __has_include("arith.h")
-#include "arith.h"
-#else
-int do_arith(HWND hWnd, char *label, int nrows, int s, int col, int inst);
-int do_insdel(HWND hWnd, char *rowtext, int ncols, int nrows, int s, int row, int inst, int maxrows);
-#endif
-#if __has_include("clip.h")
-#include "clip.h"
-#else
-int copyclip(HWND hWnd, int s, int fromcol, int tocol, int fromrow, int torow, int inst);
-void cutclip(HWND hWnd, int s, int fromcol, int tocol, int fromrow, int torow, int inst);
-void pasteclip(HWND hWnd, int s, int fromcol, int tocol, int fromrow, int torow, int inst);
-void exportclip(HWND hWnd, int s, int fromcol, int tocol, int fromrow, int torow, int inst);
-void importclip(HWND hWnd, int s, int fromcol, int tocol, int fromrow, int torow, int inst);
-#endif
 
 // --- state of the open grid ------------------------------------------------
 
