@@ -2,6 +2,8 @@
 // complete-or-nothing file write, shared by the three deck writers.
 #include "deck.h"
 
+#include "strutil.h"
+
 #include <ctype.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -290,17 +292,7 @@ bool DeckWriteFile(const std::string &path, const std::string &bytes, std::strin
     return true;
 }
 
-std::string DeckBaseName(const char *inputname)
-{
-    std::string name = inputname ? inputname : "";
-    size_t slash = name.find_last_of("\\/:");
-    if (slash != std::string::npos)
-        name.erase(0, slash + 1);
-    size_t dot = name.find('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
-    return name;
-}
+std::string DeckBaseName(const char *inputname) { return FileBaseName(inputname); }
 
 bool DeckWriteRunTemplate(const std::string &basename, std::string *error)
 {

@@ -10,6 +10,7 @@
 #include "moves.h"
 #include "ronescr.h"
 #include "storage.h"
+#include "strutil.h"
 #include "validate.h"
 
 #include <stdio.h>
@@ -37,17 +38,7 @@ UINT_PTR SmartWinExec(const char *cmdline, UINT show)
 {
     // A running copy is found by its main window class: its module name, the
     // first word of the command line without folder or ".EXE".
-    std::string word;
-    const char *p = cmdline ? cmdline : "";
-    while (*p == ' ')
-        p++;
-    while (*p && *p != ' ')
-        word += *p++;
-    size_t slash = word.find_last_of("\\/:");
-    if (slash != std::string::npos)
-        word.erase(0, slash + 1);
-    if (word.size() > 4 && _stricmp(word.c_str() + word.size() - 4, ".EXE") == 0)
-        word.resize(word.size() - 4);
+    std::string word = CommandModule(cmdline);
     HWND h = word.empty() ? 0 : FindWindowA(word.c_str(), 0);
     if (h) {
         ShowWindow(h, SW_SHOWMINNOACTIVE);

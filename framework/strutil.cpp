@@ -79,3 +79,29 @@ char *pad(char *s, int n)
     s[len] = 0;
     return s;
 }
+
+std::string PathWithoutExtension(const char *path)
+{
+    std::string name = path ? path : "";
+    size_t start = name.find_last_of("\\/:");
+    start = start == std::string::npos ? 0 : start + 1;
+    size_t dot = name.find('.', start);
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string FileBaseName(const char *path)
+{
+    std::string name = PathWithoutExtension(path);
+    size_t slash = name.find_last_of("\\/:");
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+std::string CommandModule(const char *cmdline)
+{
+    std::string c = cmdline ? cmdline : "";
+    size_t b = c.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return std::string();
+    size_t e = c.find(' ', b);
+    return FileBaseName(c.substr(b, e == std::string::npos ? std::string::npos : e - b).c_str());
+}

@@ -74,26 +74,10 @@ HWND EmptyListControl(HWND hWnd, int s, int c)
 void StartSibling(const char *program)
 {
     std::string cmd = EditaSiblingCommand(program, inputfilename);
-    EditaStartProgram(cmd.c_str(), SW_SHOWMAXIMIZED);
+    SmartWinExec(cmd.c_str(), SW_SHOWMAXIMIZED);
 }
 
 }  // namespace
-
-UINT_PTR EditaStartProgram(const char *cmdline, UINT show)
-{
-    // A running copy registers its main window class under its module name,
-    // without the ".EXE" the command line may carry.
-    std::string cls = EditaWindowClass(cmdline);
-    if (!cls.empty()) {
-        HWND h = FindWindowA(cls.c_str(), 0);
-        if (h) {
-            ShowWindow(h, SW_SHOWMINNOACTIVE);
-            ShowWindow(h, show);
-            return (UINT_PTR)h;
-        }
-    }
-    return SmartWinExec(cmdline, show);
-}
 
 void MainWinInit()
 {
@@ -199,7 +183,7 @@ void ExtraMenu(HWND hWnd, WPARAM wParam)
 {
     switch (LOWORD(wParam)) {
     case IDM_METDATA:
-        EditaStartProgram("QCLM.EXE", SW_SHOWMAXIMIZED);
+        SmartWinExec("QCLM.EXE", SW_SHOWMAXIMIZED);
         break;
     case IDM_TABLES:
     case IDM_BAR_TABLES:

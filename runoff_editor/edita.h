@@ -7,8 +7,4 @@
 
 #include "hooks.h"
 
-// Starts a program with SmartWinExec, or shows its running copy, found by
-// the window class that EditaWindowClass gives for the command line.
-UINT_PTR EditaStartProgram(const char *cmdline, UINT show);
-
 #endif

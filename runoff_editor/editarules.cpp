@@ -10,6 +10,7 @@
 #include "convers.h"
 #include "metfile.h"
 #include "storage.h"
+#include "strutil.h"
 
 const short months[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -789,33 +790,13 @@ EditaFailure EditaStationCheck()
     return f;
 }
 
-std::string EditaBaseName(const char *filename)
-{
-    std::string name = filename ? filename : "";
-    size_t start = name.find_last_of("/\\:");
-    start = start == std::string::npos ? 0 : start + 1;
-    size_t dot = name.find('.', start);
-    return dot == std::string::npos ? name : name.substr(0, dot);
-}
 
 std::string EditaSiblingCommand(const char *program, const char *inputname)
 {
     std::string cmd = std::string(program) + " ";
-    std::string base = EditaBaseName(inputname);
+    std::string base = FileBaseName(inputname);
     if (!base.empty() && MetFileOpens(base + ".int"))
         cmd += base;
     return cmd;
 }
 
-std::string EditaWindowClass(const char *cmdline)
-{
-    std::string c = cmdline ? cmdline : "";
-    size_t b = c.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return std::string();
-    size_t e = c.find(' ', b);
-    std::string word = c.substr(b, e == std::string::npos ? std::string::npos : e - b);
-    std::string base = EditaBaseName(word.c_str());
-    size_t slash = base.find_last_of("/\\:");
-    return slash == std::string::npos ? base : base.substr(slash + 1);
-}

@@ -122,15 +122,8 @@ bool EditaMetPeriod(const std::string &metfile, double *begin, double *end);
 
 // --- Sibling programs ---------------------------------------------------------
 
-// A file name up to its first "." (the whole name when it holds none), the
-// dot looked for in the file-name part only.
-std::string EditaBaseName(const char *filename);
 // "POSTA " and, when the interface file <base>.int exists in the current
 // directory, the base name of the input file.
 std::string EditaSiblingCommand(const char *program, const char *inputname);
-// The window class of a running copy of the program that a command line
-// starts: its first word's file name without the extension ("QCLM.EXE"
-// gives "QCLM").
-std::string EditaWindowClass(const char *cmdline);
 
 #endif

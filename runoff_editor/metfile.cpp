@@ -1,6 +1,8 @@
 // window-free: readers of the meteorological data files and their companions.
 #include "metfile.h"
 
+#include "strutil.h"
+
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
@@ -104,13 +106,7 @@ std::string ReadValue(const std::string &t, size_t *pos)
 
 }  // namespace
 
-std::string MetBaseName(const std::string &metname)
-{
-    size_t namestart = metname.find_last_of("/\\:");
-    namestart = namestart == std::string::npos ? 0 : namestart + 1;
-    size_t dot = metname.find('.', namestart);
-    return dot == std::string::npos ? metname : metname.substr(0, dot);
-}
+std::string MetBaseName(const std::string &metname) { return PathWithoutExtension(metname.c_str()); }
 
 std::string MetCompanionName(const std::string &metname, const char *ext)
 {

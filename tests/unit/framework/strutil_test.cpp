@@ -126,6 +126,30 @@ TEST(Conversions, Table)
     EXPECT_EQ(10.0 * 12 * 0.0254, convtom("10", "feet"));
 }
 
+TEST(FileNames, BaseNamesAndModules)
+{
+    struct Case {
+        const char *path, *base, *withoutext;
+    } cases[] = {
+        {"RUN.TMP.INP", "RUN", "RUN"},
+        {"EDITA001", "EDITA001", "EDITA001"},
+        {"c:\\my.dir\\RUN1.INP", "RUN1", "c:\\my.dir\\RUN1"},
+        {"C:\\my.dir\\RUN", "RUN", "C:\\my.dir\\RUN"},
+        {"z:/a.b/averylongname_2026.inp", "averylongname_2026", "z:/a.b/averylongname_2026"},
+        {"C:x.inp", "x", "C:x"},
+        {"", "", ""},
+    };
+    for (auto &c : cases) {
+        EXPECT_EQ(c.base, FileBaseName(c.path)) << c.path;
+        EXPECT_EQ(c.withoutext, PathWithoutExtension(c.path)) << c.path;
+    }
+    EXPECT_EQ("QCLM", CommandModule("QCLM.EXE"));
+    EXPECT_EQ("POSTA", CommandModule("POSTA RUN1"));
+    EXPECT_EQ("PLOTA", CommandModule("  C:\\BIN\\PLOTA.EXE RUN1"));
+    EXPECT_EQ("", CommandModule("   "));
+    EXPECT_EQ("", CommandModule(""));
+}
+
 TEST(NumberOutput, C99Exponent)
 {
     char buf[32];

@@ -206,11 +206,8 @@ TEST_F(EditaStore, DefaultsPassTheChecks)
         }
 }
 
-TEST(EditaSiblings, CommandLinesAndClasses)
+TEST(EditaSiblings, CommandLines)
 {
-    EXPECT_EQ(EditaBaseName("RUN.TMP.INP"), "RUN");
-    EXPECT_EQ(EditaBaseName("EDITA001"), "EDITA001");
-    EXPECT_EQ(EditaBaseName("c:\\my.dir\\RUN1.INP"), "c:\\my.dir\\RUN1");
     EXPECT_EQ(EditaSiblingCommand("POSTA", "NOSUCHIN.INP"), "POSTA ");
     std::string withint = MetPath("METGOOD").c_str();  // no interface file beside it
     EXPECT_EQ(EditaSiblingCommand("PLOTA", (withint + ".INP").c_str()), "PLOTA ");
@@ -219,8 +216,4 @@ TEST(EditaSiblings, CommandLinesAndClasses)
     fclose(f);
     EXPECT_EQ(EditaSiblingCommand("CALBA", "SIBTEST.INP"), "CALBA SIBTEST");
     remove("SIBTEST.int");
-    EXPECT_EQ(EditaWindowClass("QCLM.EXE"), "QCLM");
-    EXPECT_EQ(EditaWindowClass("POSTA RUN1"), "POSTA");
-    EXPECT_EQ(EditaWindowClass("  C:\\BIN\\PLOTA.EXE RUN1"), "PLOTA");
-    EXPECT_EQ(EditaWindowClass(""), "");
 }
