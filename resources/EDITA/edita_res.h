@@ -5,30 +5,7 @@
 #define EDITA_RES_H
 
 // File, Edit, Tool and Help commands of the framework.
-#define IDM_NEW 1050
-#define IDM_OPEN 1100
-#define IDM_SAVE 1200
-#define IDM_SAVEAS 1250
-#define IDM_DELETE 1300
-#define IDM_EXIT 1350
-#define IDM_CUT 1525
-#define IDM_COPY 1550
-#define IDM_PASTE 1600
-#define IDM_IMPORTDELIM 1650
-#define IDM_EXPORT 1700
-#define IDM_INDEX 2050
-#define IDM_NEXT 2100
-#define IDM_BACK 2150
-#define IDM_TOP 2200
-#define IDM_RUN 2250
-#define IDM_CALC 2300
-#define IDM_HELP 2350
-#define IDM_RESTOREVALUES 2360
-#define IDM_SETUPVIEWER 2400
-#define IDM_HELPHELP 5050
-#define IDM_HELPEXT 5100
-#define IDM_HELPKEYS 5150
-#define IDM_HELPINDEX 5200
+#include "feids.h"
 
 // The editor's own commands (ExtraMenu).
 #define IDM_BAR_TABLES 3000
