@@ -217,6 +217,40 @@ bool CopyTestData(const std::string &name, const std::string &as)
     return CopyOne(src, g_workdir + "\\" + (as.empty() ? name : as));
 }
 
+int RunProgram(const std::string &program, const std::string &args, DWORD ms)
+{
+    std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));
+    std::string path = build + "\\bin\\" + program + ".EXE";
+    std::string cmd = "\"" + path + "\" " + args;
+    std::vector<char> line(cmd.begin(), cmd.end());
+    line.push_back(0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(path.c_str(), line.data(), 0, 0, FALSE, 0, 0, g_workdir.c_str(), &si, &pi))
+        return -2;
+    DWORD rc = (DWORD)-1;
+    if (WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0)
+        GetExitCodeProcess(pi.hProcess, &rc);
+    else
+        TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return (int)rc;
+}
+
+std::string StandinLog(const std::string &want, int ms)
+{
+    std::string log;
+    for (int waited = 0; waited <= ms; waited += 50) {
+        log = ReadFile("standins.log");
+        if (!want.empty() && log.find(want) != std::string::npos)
+            break;
+        Sleep(50);
+    }
+    return log;
+}
+
 std::string Screenshot(HWND h, const std::string &name)
 {
     RECT r;

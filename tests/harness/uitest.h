@@ -55,6 +55,15 @@ bool WriteFile(const std::string &path, const std::string &bytes);
 // Copies a file from tests/data (FE_TESTDATA) into the working folder.
 bool CopyTestData(const std::string &name, const std::string &as = "");
 
+// Runs <program>.EXE of the build's bin folder in the working folder with
+// the given arguments, as a process of its own; its exit code, -1 when it
+// did not end within `ms` (it is then ended), -2 when it could not start.
+int RunProgram(const std::string &program, const std::string &args, DWORD ms = 60000);
+
+// The stand-ins run on their own: waits up to `ms` until "standins.log"
+// holds `want`, and gives what it holds.
+std::string StandinLog(const std::string &want, int ms = 10000);
+
 // A 24-bit BMP screenshot of a window, for a person to look at, into the
 // folder "screenshots" beside the test program; returns its path.
 std::string Screenshot(HWND h, const std::string &name);

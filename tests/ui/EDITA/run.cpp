@@ -64,47 +64,6 @@ std::string Expected(const std::string &name)
 
 bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// The engine stand-in runs on its own: wait until its record holds `want`.
-std::string EngineLog(const std::string &want, int ms = 10000)
-{
-    std::string log;
-    for (int waited = 0; waited <= ms; waited += 50) {
-        log = ui::ReadFile("standins.log");
-        if (!want.empty() && log.find(want) != std::string::npos)
-            break;
-        Sleep(50);
-    }
-    return log;
-}
-
-// EDITA.EXE of the build's bin folder, run in the working folder with the
-// given arguments; its exit code, or -1 when it did not end within 60 s.
-int Batch(const std::string &args)
-{
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string build = exe;
-    build.erase(build.find_last_of("\\/"));
-    build.erase(build.find_last_of("\\/"));
-    std::string program = build + "\\bin\\EDITA.EXE";
-    std::string cmd = "\"" + program + "\" " + args;
-    std::vector<char> line(cmd.begin(), cmd.end());
-    line.push_back(0);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(program.c_str(), line.data(), 0, 0, FALSE, 0, 0, ui::WorkDir().c_str(), &si, &pi))
-        return -2;
-    DWORD rc = (DWORD)-1;
-    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(pi.hProcess, &rc);
-    else
-        TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return (int)rc;
-}
-
 // File Open through the open dialog, typing the file name.
 void Open(const std::string &file)
 {
@@ -156,10 +115,10 @@ TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine)
         SCOPED_TRACE(d);
         std::string name = d;
         DeleteFileA("standins.log");
-        ASSERT_EQ(0, Batch("/r" + name + ".inp"));
+        ASSERT_EQ(0, ui::RunProgram("EDITA", "/r" + name + ".inp"));
         EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
         EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", EngineLog("qexec.TEM|"));
+        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
         EXPECT_EQ("", ui::ReadFile("errlog.log"));
     }
 }
@@ -177,7 +136,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
         EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
         EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
         EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", EngineLog("qexec.TEM|"));
+        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
     }
     // What the user sees after Run: the input's screen 1 again.
     ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
@@ -197,7 +156,7 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
     // The batch run: the message goes to errlog.log.
     ui::WriteFile("deck_snow.RUN", "previous deck\r\n");
     ui::WriteFile("deck_si.MT4", Reals(twenty));
-    ASSERT_EQ(0, Batch("/rdeck_snow.inp"));
+    ASSERT_EQ(0, ui::RunProgram("EDITA", "/rdeck_snow.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
     EXPECT_FALSE(Exists("deck_snow.RUN.new"));
     EXPECT_FALSE(Exists("qexec.TEM"));
@@ -231,7 +190,7 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     std::string aside = ui::WorkDir() + "\\qexec.EX_";
     ASSERT_TRUE(MoveFileA(engine.c_str(), aside.c_str()));
 
-    ASSERT_EQ(0, Batch("/rdeck_print.inp"));
+    ASSERT_EQ(0, ui::RunProgram("EDITA", "/rdeck_print.inp"));
     EXPECT_EQ(Expected("deck_print"), ui::ReadFile("deck_print.RUN"));
     EXPECT_EQ("deck_print\r\n", ui::ReadFile("qexec.TEM"));
     EXPECT_EQ("*** deck_print.inp ***\r\nThe engine qexec.EXE could not be started.\r\n", ui::ReadFile("errlog.log"));

@@ -64,46 +64,6 @@ void AnswerFileDialog(const std::string &file)
     });
 }
 
-std::string EngineLog(const std::string &want, int ms = 10000)
-{
-    std::string log;
-    for (int waited = 0; waited <= ms; waited += 50) {
-        log = ui::ReadFile("standins.log");
-        if (log.find(want) != std::string::npos)
-            break;
-        Sleep(50);
-    }
-    return log;
-}
-
-// EDITA.EXE of the build's bin folder in the working folder; its exit code,
-// or -1 when it did not end within 60 s.
-int Batch(const std::string &args)
-{
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string build = exe;
-    build.erase(build.find_last_of("\\/"));
-    build.erase(build.find_last_of("\\/"));
-    std::string program = build + "\\bin\\EDITA.EXE";
-    std::string cmd = "\"" + program + "\" " + args;
-    std::vector<char> line(cmd.begin(), cmd.end());
-    line.push_back(0);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(program.c_str(), line.data(), 0, 0, FALSE, 0, 0, ui::WorkDir().c_str(), &si, &pi))
-        return -2;
-    DWORD rc = (DWORD)-1;
-    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(pi.hProcess, &rc);
-    else
-        TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return (int)rc;
-}
-
 TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
 {
     ASSERT_TRUE(CopySample());
@@ -200,18 +160,18 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     EXPECT_NE(std::string::npos, deck.find("\r\n$RUNOFF\r\n")) << deck.substr(0, 200);
     EXPECT_NE(std::string::npos, deck.find("@ 8 '" + base + ".INT'")) << "the interface file is named for the input";
     EXPECT_EQ(base + "\r\n", ui::ReadFile("qexec.TEM"));
-    EXPECT_EQ("qexec|\nqexec.TEM|" + base + "\n", EngineLog("qexec.TEM|"));
+    EXPECT_EQ("qexec|\nqexec.TEM|" + base + "\n", ui::StandinLog("qexec.TEM|"));
 
     // The batch run of the same file, as a program of its own.
     std::string interactive = deck;
     DeleteFileA((base + ".RUN").c_str());
     DeleteFileA("errlog.log");
     DeleteFileA("standins.log");
-    ASSERT_EQ(0, Batch("/r" + base + ".inp"));
+    ASSERT_EQ(0, ui::RunProgram("EDITA", "/r" + base + ".inp"));
     EXPECT_EQ(interactive, ui::ReadFile(base + ".RUN")) << "the batch deck differs from the interactive one";
     EXPECT_EQ("", ui::ReadFile("errlog.log"));
     EXPECT_EQ(base + "\r\n", ui::ReadFile("qexec.TEM"));
-    EXPECT_EQ("qexec|\nqexec.TEM|" + base + "\n", EngineLog("qexec.TEM|"));
+    EXPECT_EQ("qexec|\nqexec.TEM|" + base + "\n", ui::StandinLog("qexec.TEM|"));
 }
 
 }  // namespace

@@ -587,7 +587,7 @@ TEST_F(FormTest, PassCounter)
     dlg = Open(2);
     RedrawWindow(dlg, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     EXPECT_GT(inked(dlg), 10);
-    Picture(hWndMain, "forms_pass_counter");
+    ui::Screenshot(hWndMain, "forms_pass_counter");
 }
 
 TEST_F(FormTest, LongTextsAreCutToTheirLimits)
@@ -681,12 +681,12 @@ TEST_F(FormTest, Screenshot)
     ClickItem(Ctl(dlg, 1, 12), 3);
     UpdateWindow(hWndMain);
     RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    std::string path = Picture(hWndMain, "forms_screen1");
+    std::string path = ui::Screenshot(hWndMain, "forms_screen1");
     EXPECT_FALSE(path.empty());
     for (int s : {2, 3}) {
         Open(s);
         RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        EXPECT_FALSE(Picture(hWndMain, "forms_screen" + std::to_string(s)).empty());
+        EXPECT_FALSE(ui::Screenshot(hWndMain, "forms_screen" + std::to_string(s)).empty());
     }
 }
 

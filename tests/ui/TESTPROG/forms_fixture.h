@@ -152,52 +152,6 @@ inline std::vector<std::string> SelectedTexts(HWND list)
     return out;
 }
 
-// A screenshot read from the window's own surface (the screen DC of the
-// display shows nothing under Wine without a window manager).
-inline std::string Picture(HWND h, const std::string &name)
-{
-    RECT r;
-    GetWindowRect(h, &r);
-    int w = r.right - r.left, ht = r.bottom - r.top;
-    if (w <= 0 || ht <= 0)
-        return "";
-    HDC src = GetWindowDC(h);
-    HDC mem = CreateCompatibleDC(src);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = ht;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void *bits = 0;
-    HBITMAP bmp = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, 0, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, ht, src, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string dir = exe;
-    dir = dir.substr(0, dir.find_last_of("\\/")) + "\\screenshots";
-    CreateDirectoryA(dir.c_str(), 0);
-    std::string path = dir + "\\" + name + ".bmp";
-    int stride = (w * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh = {};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
-    fh.bfSize = fh.bfOffBits + stride * ht;
-    FILE *f = fopen(path.c_str(), "wb");
-    if (f) {
-        fwrite(&fh, sizeof fh, 1, f);
-        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
-        fwrite(bits, stride, ht, f);
-        fclose(f);
-    }
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(h, src);
-    return path;
-}
-
 inline bool Checked(HWND dlg, int s, int c) { return SendMessageA(Ctl(dlg, s, c), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 class FormTest : public ::testing::Test {
