@@ -43,15 +43,16 @@ void SkipToken(int fh)
 
 enum Got { kEnded, kNumber, kNoNumber };
 
-// One number of the line: kEnded when the line (or file) ended before it;
-// kNoNumber for a token that is no number, or an over-long one, which
-// leaves the entry as it was.
-Got ReadInt(int fh, int *v)
+// One number of the line, read with fmt ("%d" or "%lf"): kEnded when the
+// line (or file) ended before it; kNoNumber for a token that is no number,
+// or an over-long one, which leaves the entry as it was.
+template <class T>
+Got ReadNumber(int fh, const char *fmt, T *v)
 {
     if (eoln)
         return kEnded;
-    int x = 0;
-    int r = bscanf(fh, "%d", &x);
+    T x = 0;
+    int r = bscanf(fh, fmt, &x);
     if (bcut) {
         SkipToken(fh);
         return kNoNumber;
@@ -64,23 +65,8 @@ Got ReadInt(int fh, int *v)
     return kNumber;
 }
 
-Got ReadReal(int fh, double *v)
-{
-    if (eoln)
-        return kEnded;
-    double x = 0;
-    int r = bscanf(fh, "%lf", &x);
-    if (bcut) {
-        SkipToken(fh);
-        return kNoNumber;
-    }
-    if (r < 0 || (r == 0 && eoln))
-        return kEnded;
-    if (!bassigned)
-        return kNoNumber;
-    *v = x;
-    return kNumber;
-}
+Got ReadInt(int fh, int *v) { return ReadNumber(fh, "%d", v); }
+Got ReadReal(int fh, double *v) { return ReadNumber(fh, "%lf", v); }
 
 short Short(int v) { return (short)(v < SHRT_MIN ? SHRT_MIN : v > SHRT_MAX ? SHRT_MAX : v); }
 
