@@ -251,16 +251,15 @@ std::string StandinLog(const std::string &want, int ms)
     return log;
 }
 
-std::string Screenshot(HWND h, const std::string &name)
+namespace {
+
+// w x h pixels of `src` as a 24-bit BMP named `name` in the folder
+// "screenshots" beside the test program; its path, "" for an empty area.
+std::string SaveBitmap(HDC src, int w, int ht, const std::string &name)
 {
-    RECT r;
-    GetWindowRect(h, &r);
-    int w = r.right - r.left, ht = r.bottom - r.top;
     if (w <= 0 || ht <= 0)
         return "";
-    // From the window's own surface: the screen's DC gives black under Wine.
-    HDC screen = GetWindowDC(h);
-    HDC mem = CreateCompatibleDC(screen);
+    HDC mem = CreateCompatibleDC(src);
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
     bi.bmiHeader.biWidth = w;
@@ -268,9 +267,10 @@ std::string Screenshot(HWND h, const std::string &name)
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 24;
     void *bits = 0;
-    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, 0, 0);
+    HBITMAP bmp = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, 0, 0);
     HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, ht, screen, 0, 0, SRCCOPY);
+    BitBlt(mem, 0, 0, w, ht, src, 0, 0, SRCCOPY);
+    GdiFlush();
     SelectObject(mem, old);
     std::string dir = g_exedir + "\\screenshots";
     CreateDirectoryA(dir.c_str(), 0);
@@ -289,7 +289,29 @@ std::string Screenshot(HWND h, const std::string &name)
     }
     DeleteObject(bmp);
     DeleteDC(mem);
-    ReleaseDC(h, screen);
+    return path;
+}
+
+}  // namespace
+
+std::string Screenshot(HWND h, const std::string &name)
+{
+    // From the window's own surface: the screen's DC gives black under Wine.
+    RECT r;
+    GetWindowRect(h, &r);
+    HDC dc = GetWindowDC(h);
+    std::string path = SaveBitmap(dc, r.right - r.left, r.bottom - r.top, name);
+    ReleaseDC(h, dc);
+    return path;
+}
+
+std::string ClientShot(HWND h, const std::string &name)
+{
+    RECT r;
+    GetClientRect(h, &r);
+    HDC dc = GetDC(h);
+    std::string path = SaveBitmap(dc, r.right, r.bottom, name);
+    ReleaseDC(h, dc);
     return path;
 }
 

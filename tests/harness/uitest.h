@@ -68,6 +68,10 @@ std::string StandinLog(const std::string &want, int ms = 10000);
 // folder "screenshots" beside the test program; returns its path.
 std::string Screenshot(HWND h, const std::string &name);
 
+// The same of the window's client area only (a modal dialog's picture taken
+// from inside its own loop, a grid without the main window around it).
+std::string ClientShot(HWND h, const std::string &name);
+
 }  // namespace ui
 
 #endif

@@ -53,48 +53,11 @@ int DarkPixels(GRect g)
     return n;
 }
 
-// A 24-bit BMP of the grid's client area read through its own device
-// context, beside the harness's screenshots.
+// Pictures of the whole main window and of the grid's client area.
 void Shot(const char *name)
 {
-    HWND h = hDlgSCREEN;
-    RECT r;
-    GetClientRect(h, &r);
-    int w = r.right, ht = r.bottom;
-    if (w <= 0 || ht <= 0)
-        return;
-    HDC src = GetDC(h);
-    HDC mem = CreateCompatibleDC(src);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = ht;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void *bits = 0;
-    HBITMAP bmp = CreateDIBSection(src, &bi, DIB_RGB_COLORS, &bits, 0, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, ht, src, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    int stride = (w * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh = {};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
-    fh.bfSize = fh.bfOffBits + stride * ht;
-    std::string path = ui::Screenshot(hWndMain, name);  // the folder, and the whole window
-    if (!path.empty()) {
-        path = path.substr(0, path.size() - 4) + "_grid.bmp";
-        FILE *f = fopen(path.c_str(), "wb");
-        if (f) {
-            fwrite(&fh, sizeof fh, 1, f);
-            fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
-            fwrite(bits, stride * ht, 1, f);
-            fclose(f);
-        }
-    }
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(h, src);
+    ui::Screenshot(hWndMain, name);
+    ui::ClientShot(hDlgSCREEN, std::string(name) + "_grid");
 }
 
 const COLORREF kGray = RGB(128, 128, 128), kLight = RGB(192, 192, 192);

@@ -144,8 +144,9 @@ TEST_F(IndexTest, ButtonsIndentedByTheGroupWithAPassEdit)
         EXPECT_EQ((i >= 4 && i <= 6) ? 100 : 10, b[i].left) << i;
         EXPECT_EQ(80, b[i].right - b[i].left);
         EXPECT_EQ(25, b[i].bottom - b[i].top);
-        if (i > 1)
+        if (i > 1) {
             EXPECT_EQ(30, b[i].top - b[i - 1].top) << i;
+        }
     }
     // One column left of the group, halfway between its first and last rows.
     EXPECT_EQ(10, edit.left);

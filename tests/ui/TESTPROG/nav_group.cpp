@@ -23,19 +23,12 @@ void Open(int s)
     ui::Pump();
 }
 
-// Screen and pass after a command.
-struct Where {
-    int screen;
-    int pass;
-};
-
-Where Now() { return {screen, screen >= 1 ? SI[screen].curinst : 0}; }
-
 void ExpectAt(int s, int pass, const char *what)
 {
     EXPECT_EQ(s, screen) << what;
-    if (s >= 1)
+    if (s >= 1) {
         EXPECT_EQ(pass, SI[s].curinst) << what;
+    }
     EXPECT_TRUE(hDlgSCREEN != 0) << what;
 }
 
