@@ -1,5 +1,5 @@
 // The fourteen application hooks.  Every program defines all of them;
-// hooks_default.cpp holds the plain defaults that a program may copy.
+// hooks_default.h gives the plain defaults that a hook may call.
 #ifndef HOOKS_H
 #define HOOKS_H
 

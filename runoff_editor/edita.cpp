@@ -11,6 +11,7 @@
 #include "editarules.h"
 #include "filemenu.h"
 #include "globals.h"
+#include "hooks_default.h"
 #include "menus.h"
 #include "storage.h"
 #include "validate.h"
@@ -122,7 +123,7 @@ void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
 
 int CheckChar(HWND hWnd, int s, int control, char *value)
 {
-    return CharValidate(hWnd, s, control, value);
+    return DefaultCheckChar(hWnd, s, control, value);
 }
 
 void Display_Hints(HWND, int, int, int) {}

@@ -41,7 +41,9 @@ fe_build_native() {
 fe_display() {
   if [ -n "${DISPLAY:-}" ] && [ "${1:-}" != private ]; then return; fi
   local n
-  for n in $(seq 91 140); do
+  # FE_XDISPLAY: the first display number to try (several builds at once).
+  local first=${FE_XDISPLAY:-91}
+  for n in $(seq "$first" $((first + 49))); do
     [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break
   done
   Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

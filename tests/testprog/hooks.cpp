@@ -2,6 +2,7 @@
 // graying and commands, and a record of every call for the window tests.
 #include "hooks.h"
 #include "display.h"
+#include "hooks_default.h"
 #include "hooks_nav.h"
 #include "testprog.h"
 #include "gridscreens.h"
@@ -96,7 +97,7 @@ void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
 int CheckChar(HWND hWnd, int s, int control, char *value)
 {
     Log(hWnd, "CheckChar(%d,%d,%s)", s, control, value);
-    return CharValidate(hWnd, s, control, value);
+    return DefaultCheckChar(hWnd, s, control, value);
 }
 void Display_Hints(HWND hWnd, int s, int control, int row) { Log(hWnd, "Display_Hints(%d,%d,%d)", s, control, row); }
 void Warning_Screen(HWND hWnd, int s, int curcol, int curinst, int yrow)
@@ -105,18 +106,21 @@ void Warning_Screen(HWND hWnd, int s, int curcol, int curinst, int yrow)
     if (onWarning_Screen)
         onWarning_Screen(hWnd, s, curcol, curinst, yrow);
 }
-double convert(HWND, int, int, int, char *value) { return DecimalValue(value); }
+double convert(HWND hWnd, int s, int control, int inst, char *value)
+{
+    return DefaultConvert(hWnd, s, control, inst, value);
+}
 int CheckField(HWND hWnd, int s, int control, int inst, char *value)
 {
     Log(hWnd, "CheckField(%d,%d,%d,%s)", s, control, inst, value);
-    return RangeCheckField(hWnd, s, control, inst, value);
+    return DefaultCheckField(hWnd, s, control, inst, value);
 }
 int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
 {
     Log(hWnd, "CheckScreen(%d,%d)", s, yesno);
     if (onCheckScreen)
         return onCheckScreen(hWnd, s, yesno, control, row);
-    return RangeCheckScreen(hWnd, s, yesno, control, row);
+    return DefaultCheckScreen(hWnd, s, yesno, control, row);
 }
 void ExtraMenu(HWND hWnd, WPARAM id) { NavExtraMenu(hWnd, id); }
 void CreateInputFile() { NavCreateInputFile(); }

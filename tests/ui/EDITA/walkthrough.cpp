@@ -30,7 +30,7 @@ std::string Win(std::string p)
 // The sample storm of the distribution, copied into the working folder.
 bool CopySample()
 {
-    std::string from = Win(std::string("Z:") + FE_TESTDATA + "/../../resources/sample/");
+    std::string from = Win(std::string("Z:") + FE_TESTDATA + "/../../resources/EDITA/sample/");
     for (const char *ext : {".MET", ".MT1", ".MT2", ".MT3", ".MT4"}) {
         std::string name = std::string("STORM") + ext;
         if (!CopyFileA((from + name).c_str(), (ui::WorkDir() + "\\" + name).c_str(), FALSE))
