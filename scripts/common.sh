@@ -4,7 +4,7 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${FE_BUILD:-$ROOT/build}
-JOBS=$(nproc 2>/dev/null || echo 4)
+JOBS=${FE_JOBS:-$(nproc 2>/dev/null || echo 4)}
 export WINEDEBUG=-all
 export WINEPREFIX=$BUILD/wineprefix
 export WINEARCH=win64
