@@ -157,8 +157,9 @@ TEST_F(PlotStore, SampleData)
             if (SI[s].display != 1)
                 continue;
             for (int c = 1; c <= SI[s].ncontrols; c++)
-                if (!Grayed(s, c))
+                if (!Grayed(s, c)) {
                     EXPECT_EQ(Check(s, c), 0) << s << "," << c;
+                }
         }
         if (calibrate) {
             EXPECT_EQ(PlotObservedCheck().msg, 0);

@@ -158,8 +158,9 @@ TEST_F(PlotStore, ADamagedInterfaceFileIsReportedAndOffersNothing)
         Gray(1, 2, k.name);
         EXPECT_EQ(TakeMessages(), (Strings{std::string("The runoff interface file ") + k.name + " " + k.message}));
         EXPECT_EQ(Items(1, 10).size(), k.inlets);
-        if (k.inlets == 0)
+        if (k.inlets == 0) {
             EXPECT_EQ(intinfo.nqual, 0);
+        }
         EXPECT_EQ(Get(1, 16), "kept");
         // Once mended, choosing it again writes its period.
         WriteInt(k.name, kStorm);
@@ -377,8 +378,9 @@ TEST_F(PlotStore, TheObservedGridNamesTheFilesPollutants)
     EXPECT_STREQ(MemText(SI[3].CI[1].label), "Year\n(yy)");
     for (int c = 7; c <= 16; c++) {
         EXPECT_EQ(Grayed(3, c), c > 8) << c;
-        if (c > 8)
+        if (c > 8) {
             EXPECT_STREQ(MemText(SI[3].CI[c].label), "         ") << c;
+        }
     }
     WriteInt("EDITA002.INT", kNoPollutants);
     Gray(1, 2, "EDITA002.INT");
