@@ -158,7 +158,7 @@ private:
     void Store(int code, int type, const std::vector<int> &fields, const std::string &s);
     const ctline *Record(int code) const;
 
-    const std::vector<CardRatioRule> &rules_;
+    std::vector<CardRatioRule> rules_;
     std::string text_;
     size_t pos_ = 0;
     std::string key_;
