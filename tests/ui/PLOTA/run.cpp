@@ -21,6 +21,8 @@ namespace {
 const char *const kSelections[] = {"PLOTA001.INP", "PLOTA002.INP", "PLOTA003.INP", "PLOTA004.INP",
                                    "PLOTA005.INP"};
 
+std::string g_help;
+
 bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
 
 // What the graph selection dialog showed, and how it was answered.
@@ -124,6 +126,12 @@ TEST_F(PlotaRun, TheDialogOffersTheFoldersSelectionsAndTakesAtMostFour)
             ShowWindow(dlg, SW_SHOW);
         RedrawWindow(dlg, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         ui::ClientShot(dlg, "plota_graphsel");
+        // F1 in the dialog asks for its help context.
+        fe_helprecorder = [](HWND, const char *file, UINT command, ULONG_PTR data) {
+            g_help = std::string(file) + " " + std::to_string(command) + " " + std::to_string(data);
+        };
+        SendMessageA(dlg, WM_HELPREQUEST, 0, 0);
+        fe_helprecorder = nullptr;
         // Five chosen: the message, and the dialog stays.
         SendMessageA(list, LB_SETSEL, TRUE, -1);
         SendMessageA(dlg, WM_COMMAND, IDOK, 0);
@@ -146,6 +154,7 @@ TEST_F(PlotaRun, TheDialogOffersTheFoldersSelectionsAndTakesAtMostFour)
                              "PLOTA005.INP\tLand use of the sample watershed",
                          }));
     EXPECT_EQ(d.selected, (Strings{"PLOTA001.INP\tFlow at inlets 10 and 20, storm of May 14, 1991"}));
+    EXPECT_EQ(g_help, "PLOTA.hlp 1 19998");  // HELP_CONTEXT
     EXPECT_TRUE(d.openAfterFive);
     EXPECT_EQ(d.boxes, "[Graph Selection] The number of selections cannot exceed 4.\n");
     EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "");
