@@ -539,18 +539,6 @@ std::string PlotLandUseInput(const std::string &intname) { return FileBaseName(i
 
 // --- Run's replay ---------------------------------------------------------------
 
-void PlotForgetKept()
-{
-    vgtype = vperiod = 0;
-    vinpfile.clear();
-    vninlet = vnpoll = 0;
-    memset(vinlet_ind, 0, sizeof vinlet_ind);
-    memset(vpoll_ind, 0, sizeof vpoll_ind);
-    vadd_unit = vsame_unit = 0;
-    vbdate = vedate = 0;
-    vbtime = vetime = 0;
-}
-
 void PlotUseKept()
 {
     same_unit = vsame_unit = PlotSameUnit(vnpoll, vpoll_ind, vgtype);

@@ -145,10 +145,8 @@ std::string PlotLandUseInput(const std::string &intname);
 
 // --- Run's replay ---------------------------------------------------------------
 
-// Before a selection is replayed: the kept copies that its values derive
-// anew (all but vintfile) back to none.
-void PlotForgetKept();
-// After: the working values of the selection drawn, from the kept copies,
+// After a selection was replayed (its kept copies reset with PlotKeptReset
+// and derived anew): the working values of the selection drawn, from the kept copies,
 // with same_unit by the unit rule; intfile = vintfile, inpfile its land-use
 // input.
 void PlotUseKept();

@@ -82,7 +82,7 @@ void LoadSelection(const std::string &file)
     vintfile = StoredText(PLOT_SELECTION, PF_INTFILE);
     descp = StoredText(PLOT_SELECTION, PF_DESCRIPTION).substr(0, PLOT_DESC_MAX);
     screen = 0;
-    PlotForgetKept();
+    PlotKeptReset();
     Gray_Display_All();
     int control = 0, row = 0;
     CheckScreen(hWndMain, PLOT_SELECTION, 0, &control, &row);

@@ -28,13 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(hWndMain != 0);
-        plota::CloseScreen();
-        Readfile("CALBA.DF");
-        vintfile.clear();
-        Gray_Display_All();
-        changed = 0;
-        screen = 0;
-        ui::TakeBoxes();
+        plota::Fresh("CALBA.DF");
     }
     static HWND WithFile(const char *name)
     {

@@ -7,6 +7,7 @@
 
 #include "display.h"
 #include "globals.h"
+#include "plotstate.h"
 #include "ronescr.h"
 #include "storage.h"
 
@@ -44,6 +45,19 @@ inline HWND Open(int s)
     DisplayScreen(hWndMain, s);
     ui::Pump();
     return hDlgSCREEN;
+}
+
+// The program's defaults loaded and grayed again, no screen open and no
+// interface file's period kept: where each screen test starts.
+inline void Fresh(const char *defaults)
+{
+    CloseScreen();
+    Readfile(defaults);
+    vintfile.clear();
+    Gray_Display_All();
+    changed = 0;
+    screen = 0;
+    ui::TakeBoxes();
 }
 
 inline HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }

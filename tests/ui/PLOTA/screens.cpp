@@ -34,13 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(hWndMain != 0);
-        plota::CloseScreen();
-        Readfile("PLOTA.DF");
-        vintfile.clear();
-        Gray_Display_All();
-        changed = 0;
-        screen = 0;
-        ui::TakeBoxes();
+        plota::Fresh("PLOTA.DF");
         DeleteFileA("standins.log");
     }
     // Screen 1 with a file chosen.

@@ -128,14 +128,14 @@ TEST(PlotText, CommandFileFraming)
 TEST_F(PlotStore, SampleData)
 {
     for (const char *name : {"EDITA001", "EDITA002"}) {
-        std::string want = ifx::Int(ReadAll(SourcePath(std::string("tests/data/plota/") + name + ".txt")));
+        std::string want = ifx::Int(ifx::Read(SourcePath(std::string("tests/data/plota/") + name + ".txt")));
         ASSERT_FALSE(want.empty());
         for (const char *prog : {"PLOTA", "CALBA"})
-            EXPECT_EQ(ReadAll(SourcePath(std::string("resources/") + prog + "/sample/" + name + ".INT")), want)
+            EXPECT_EQ(ifx::Read(SourcePath(std::string("resources/") + prog + "/sample/" + name + ".INT")), want)
                 << prog << " " << name;
     }
-    EXPECT_EQ(ReadAll(SourcePath("resources/PLOTA/sample/EDITA001.inp")),
-              ReadAll(SourcePath("resources/CALBA/sample/EDITA001.inp")));
+    EXPECT_EQ(ifx::Read(SourcePath("resources/PLOTA/sample/EDITA001.inp")),
+              ifx::Read(SourcePath("resources/CALBA/sample/EDITA001.inp")));
 
     struct Sample {
         const char *prog, *file;
@@ -151,7 +151,7 @@ TEST_F(PlotStore, SampleData)
         std::filesystem::current_path(SourcePath(std::string("resources/") + k.prog + "/sample"));
         Readfile(k.file);
         vintfile = Get(1, 2);
-        PlotForgetKept();
+        PlotKeptReset();
         GrayAll();
         for (int s = 1; s <= 2; s++) {
             if (SI[s].display != 1)

@@ -29,21 +29,6 @@ inline std::string SourcePath(const std::string &rel)
 #endif
 }
 
-// A whole file's bytes ("" when it cannot be read).
-inline std::string ReadAll(const std::string &path)
-{
-    std::string out;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    fclose(f);
-    return out;
-}
-
 // Three inlets, two pollutants (mg/l and ug/l), U.S. units, three hourly
 // steps on 05/14/91 from 06:00.
 const char kStorm[] = "locations 10 20 30\n"

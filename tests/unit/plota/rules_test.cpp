@@ -401,7 +401,7 @@ TEST_F(PlotStore, EachReplayedSelectionDerivesItsOwnState)
         Readfile(SourcePath("resources/PLOTA/PLOTA.DF").c_str());
         fill();
         vintfile = Get(1, 2);
-        PlotForgetKept();
+        PlotKeptReset();
         GrayAll();
         for (int c = 1; c <= SI[1].ncontrols; c++)
             if (!Grayed(1, c))
