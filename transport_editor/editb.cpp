@@ -46,19 +46,6 @@ std::vector<std::string> Search(const char *pattern)
     return names;
 }
 
-// The list control of field c of the screen window, emptied; 0 when the
-// window holds no such control.
-HWND EmptyListControl(HWND hWnd, int s, int c)
-{
-    HWND hc = hWnd ? GetDlgItem(hWnd, GetControlID(s, c)) : 0;
-    if (!hc)
-        return 0;
-    char cls[32] = "";
-    GetClassNameA(hc, cls, sizeof cls);
-    SendMessageA(hc, lstrcmpiA(cls, "ComboBox") == 0 ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
-    return hc;
-}
-
 // The columns of a list of element numbers: as wide as six digits and a
 // little room, so that many columns show at once.
 void NarrowColumns(HWND list)
@@ -107,17 +94,19 @@ void InitializeScreen(HWND hWnd, int s)
     if (s < 14 || s > 17)
         return;
     EditbElementList(s);
-    HWND hc = EmptyListControl(hWnd, s, 1);
-    if (!hc)
+    HWND list = hWnd ? GetDlgItem(hWnd, GetControlID(s, 1)) : 0;
+    if (!list)
         return;
-    loadcombolist(SI[s].CI[1].combolist, hc);
-    NarrowColumns(hc);
-    int inst = SI[s].curinst;
-    int n = SI[s].nrows < SI[s].maxrows ? SI[s].nrows : SI[s].maxrows;
-    for (int r = 1; r <= n; r++) {
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    loadcombolist(SI[s].CI[1].combolist, list);
+    NarrowColumns(list);
+    // The stored elements appear selected; one no longer listed cannot be,
+    // and the selection stored when the screen closes drops it.
+    int rows = SI[s].nrows < SI[s].maxrows ? SI[s].nrows : SI[s].maxrows;
+    for (int r = 1; r <= rows; r++) {
         listboxstr[0] = 0;
-        GetArrayField(s, 1, inst, r, listboxstr);
-        DisplayValue(hWnd, s, 1, inst, listboxstr);
+        GetArrayField(s, 1, SI[s].curinst, r, listboxstr);
+        DisplayValue(hWnd, s, 1, SI[s].curinst, listboxstr);
     }
 }
 

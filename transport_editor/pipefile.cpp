@@ -4,7 +4,6 @@
 
 #include "deck.h"
 
-#include <stdio.h>
 #include <string.h>
 
 const char *const kPipePatterns[3] = {"xhec2*.pip", "xshap*.pip", "xtank*.pip"};
@@ -21,6 +20,18 @@ bool BeginsWithNoCase(const std::string &s, const char *head)
 {
     size_t n = strlen(head);
     return s.size() >= n && DeckSameText(s.substr(0, n).c_str(), head);
+}
+
+void AddLine(const std::string &line, bool end, std::vector<PipePiece> *pieces)
+{
+    size_t at = 0;
+    do {
+        PipePiece p;
+        p.text = line.substr(at, PIPE_PIECE);
+        at += p.text.size();
+        p.end = end && at >= line.size();
+        pieces->push_back(p);
+    } while (at < line.size());
 }
 
 }  // namespace
@@ -42,50 +53,25 @@ PipeKind PipeKindOf(const char *fname)
     return PIPE_NONE;
 }
 
-std::vector<PipePiece> PipeSplit(const char *data, size_t size)
+std::vector<PipePiece> PipePieces(const FlomaText &text)
 {
     std::vector<PipePiece> pieces;
-    PipePiece cur;
-    for (size_t i = 0; i < size && data[i] != '\x1a'; i++) {
-        char c = data[i];
-        bool crlf = c == '\r' && i + 1 < size && data[i + 1] == '\n';
-        if (c == '\n' || crlf) {
-            cur.end = crlf ? "\r\n" : "\n";
-            i += crlf ? 1 : 0;
-            pieces.push_back(cur);
-            cur = PipePiece();
-            continue;
-        }
-        if (cur.text.size() == PIPE_PIECE) {
-            pieces.push_back(cur);
-            cur = PipePiece();
-        }
-        cur.text += c;
-    }
-    if (!cur.text.empty())
-        pieces.push_back(cur);
+    for (const std::string &line : text.lines)
+        AddLine(line, true, &pieces);
+    if (text.hasLast)
+        AddLine(text.last, false, &pieces);
     return pieces;
+}
+
+std::vector<PipePiece> PipeSplit(const char *data, size_t size)
+{
+    return PipePieces(FlomaSplit(data, size));
 }
 
 int PipeReadFile(const char *path, std::vector<PipePiece> *pieces)
 {
-    pieces->clear();
-    if (!path || !*path)
-        return PIPE_CANNOT_OPEN;
-    FILE *f = fopen(path, "rb");
-    if (!f)
-        return PIPE_CANNOT_OPEN;
-    std::string bytes;
-    char buf[8192];
-    size_t got;
-    while ((got = fread(buf, 1, sizeof buf, f)) > 0) {
-        if ((long)(bytes.size() + got) > PIPE_MAX_BYTES) {
-            fclose(f);
-            return PIPE_TOO_LARGE;
-        }
-        bytes.append(buf, got);
-    }
-    fclose(f);
-    *pieces = PipeSplit(bytes.data(), bytes.size());
-    return PIPE_OK;
+    FlomaText text;
+    int rc = FlomaReadText(path, &text);
+    *pieces = rc == FLOMA_OK ? PipePieces(text) : std::vector<PipePiece>();
+    return rc;
 }

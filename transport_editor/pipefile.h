@@ -5,11 +5,11 @@
 //   xshap*.pip   user-supplied shapes (type codes 17 and 18), copied after C1
 //   xtank*.pip   XTANK elements (type code 22), copied after the F1 cards
 //
-// Window-free.  The deck copies a pipe file the way it was always read: in
-// pieces of at most 80 characters, a longer line giving several pieces, each
-// written unchanged, so the copy is byte for byte the file.  The reader gives
-// those pieces; the byte 0x1A ends the text.  Every reader has a memory form
-// for the fuzzer.
+// Window-free.  A pipe file is read as text the way the hydrograph program's
+// files are (rdfloma.h: a carriage return before a line feed dropped, 0x1A
+// ends the text) and its lines are taken in pieces of at most 80 characters,
+// a longer line giving several pieces, as the deck copies them.  Every
+// reader has a memory form for the fuzzer.
 #ifndef PIPEFILE_H
 #define PIPEFILE_H
 
@@ -18,8 +18,9 @@
 #include <string>
 #include <vector>
 
-#define PIPE_PIECE 80                    // characters of one piece of a line
-#define PIPE_MAX_BYTES (4L * 1024 * 1024) // a larger file is not read
+#include "rdfloma.h"
+
+#define PIPE_PIECE 80  // characters of one piece of a line
 
 // The kind of a pipe file by its file-name part: the prefix "xhec2", "xshap"
 // or "xtank" and the ending ".pip", both compared ignoring case (a search for
@@ -30,24 +31,19 @@ PipeKind PipeKindOf(const char *fname);
 // The file-name patterns of the kinds, in the order the TYPE list takes them.
 extern const char *const kPipePatterns[3];  // "xhec2*.pip", "xshap*.pip", "xtank*.pip"
 
-// One piece of a line: at most PIPE_PIECE characters; `end` holds the line
-// end that follows it in the file ("\r\n", "\n", or "" when the line goes on
-// in the next piece or the file ends without a line end).
+// One piece of a line: at most PIPE_PIECE characters; `end` when the line
+// ends after it (the last piece of a line that has a line end in the file).
+// An empty line is one empty piece; a line of 80 characters one piece.
 struct PipePiece {
     std::string text;
-    std::string end;
-    bool HasEnd() const { return !end.empty(); }
+    bool end = false;
 };
 
-// The pieces of a text in memory.  Joining text + end of every piece gives
-// the bytes up to the first 0x1A.
+std::vector<PipePiece> PipePieces(const FlomaText &text);
 std::vector<PipePiece> PipeSplit(const char *data, size_t size);
 
-// Results of PipeReadFile.
-#define PIPE_OK 0
-#define PIPE_CANNOT_OPEN 1      // also an empty name
-#define PIPE_TOO_LARGE 2        // more than PIPE_MAX_BYTES: not read
-
+// FLOMA_OK, FLOMA_CANNOT_OPEN (also an empty name) or FLOMA_TOO_LARGE (not
+// read); `pieces` is empty unless the file was read.
 int PipeReadFile(const char *path, std::vector<PipePiece> *pieces);
 
 #endif

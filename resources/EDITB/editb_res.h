@@ -3,7 +3,8 @@
 #ifndef EDITB_RES_H
 #define EDITB_RES_H
 
-// File, Edit, Tool and Help commands of the framework.
+// File, Edit, Tool and Help commands of the framework; the control ids.
+#include "controlids.h"
 #include "feids.h"
 
 // The editor's own commands (ExtraMenu).
@@ -14,13 +15,5 @@
 #define IDM_TABLES 4020
 #define IDM_GRAPHICS 4030
 #define IDM_CALIBRATION 4040
-
-// Control ids by kind.
-#define EDIT_ID(f) (1000 + (f))
-#define DROP_ID(f) (3000 + (f))
-#define CHECK_ID(f) (4000 + (f))
-#define GROUP_ID(f) (5000 + (f))
-#define RADIO_ID(f) (6000 + (f))
-#define MULTI_ID(f) (7000 + (f))
 
 #endif

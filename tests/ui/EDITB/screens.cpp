@@ -3,7 +3,7 @@
 // list screens, checked closes and Run with their messages, the grid
 // advisories, the sibling programs and the import dialog, the resources and
 // a picture of every form screen.
-#include "uitest.h"
+#include "screenops.h"
 
 #include "display.h"
 #include "editb_res.h"
@@ -36,124 +36,10 @@ bool CopySample()
     return true;
 }
 
-void CloseScreen()
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    failedcheck = 0;
-    ui::Pump();
-}
-
-HWND Open(int s)
-{
-    CloseScreen();
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
-}
-
-HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }
-
-std::string Stored(int s, int c)
-{
-    char v[256] = "";
-    GetField(s, c, 1, v);
-    return v;
-}
-
-std::string StoredRow(int s, int c, int r)
-{
-    char v[256] = "";
-    GetArrayField(s, c, 1, r, v);
-    return v;
-}
-
-void Store(int s, int c, const std::string &text)
-{
-    char v[256];
-    snprintf(v, sizeof v, "%s", text.c_str());
-    SetField(s, c, 1, v);
-}
-
-void StoreRow(int s, int c, int row, const std::string &text)
-{
-    char v[256];
-    snprintf(v, sizeof v, "%s", text.c_str());
-    SetArrayField(s, c, 1, row, v);
-}
-
-void Type(HWND edit, const std::string &text)
-{
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    for (char ch : text)
-        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
-    ui::Pump();
-}
-
-// Picks the item of a drop-down list by its text, as a user's click does.
-void Pick(HWND dlg, HWND combo, const char *text)
-{
-    int i = (int)SendMessageA(combo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
-    ASSERT_GE(i, 0) << text;
-    SendMessageA(combo, CB_SETCURSEL, i, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
-    ui::Pump();
-}
-
-void Click(HWND ctl)
-{
-    SendMessageA(ctl, BM_CLICK, 0, 0);
-    ui::Pump();
-}
-
-std::vector<std::string> Items(HWND list, bool combo)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        char t[256] = "";
-        SendMessageA(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, (LPARAM)t);
-        v.push_back(t);
-    }
-    return v;
-}
-
-std::vector<std::string> Selected(HWND list)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++)
-        if (SendMessageA(list, LB_GETSEL, i, 0) > 0) {
-            char t[256] = "";
-            SendMessageA(list, LB_GETTEXT, i, (LPARAM)t);
-            v.push_back(t);
-        }
-    return v;
-}
-
-std::vector<std::string> Choices(int s, int c)
-{
-    std::vector<std::string> v;
-    char b[256];
-    for (int i = 0; getfromlist(SI[s].CI[c].combolist, i, b) == 0; i++)
-        v.push_back(b);
-    return v;
-}
-
-std::string BoxTexts(const std::vector<ui::Box> &boxes)
-{
-    std::string s;
-    for (const ui::Box &b : boxes)
-        s += "[" + b.caption + "] " + b.text + "\n";
-    return s;
-}
-
 // Loads a saved input as File Open does (values, then the graying pass).
 void Load(const char *file)
 {
-    CloseScreen();
+    ui::CloseScreen();
     Readfile(file);
     for (int s = 1; s <= numofscreens; s++)
         SI[s].display = 1;
@@ -187,12 +73,12 @@ TEST_F(EditbScreens, StartsOnTheSampleRunoffResults)
     // The graying pass of start-up read the defaults' interface file.
     EXPECT_EQ(SI[4].display, 1);
     EXPECT_EQ(SI[4].nrows, 2);
-    EXPECT_EQ(Choices(4, 1), (std::vector<std::string>{"SS", "BOD"}));
-    HWND dlg = Open(1);
+    EXPECT_EQ(ui::Choices(4, 1), (std::vector<std::string>{"SS", "BOD"}));
+    HWND dlg = ui::OpenScreen(1);
     ASSERT_TRUE(dlg);
-    EXPECT_EQ(Items(Ctl(dlg, 1, 2), true), (std::vector<std::string>{"EDITA001.int", "STORM.hp"}));
-    EXPECT_EQ(ui::Text(Ctl(dlg, 1, 2)), "EDITA001.int");
-    EXPECT_EQ(BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::ListItems(ui::Control(dlg, 1, 2), true), (std::vector<std::string>{"EDITA001.int", "STORM.hp"}));
+    EXPECT_EQ(ui::Text(ui::Control(dlg, 1, 2)), "EDITA001.int");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
 }
 
 TEST_F(EditbScreens, NoInflowFilesInTheFolder)
@@ -200,102 +86,102 @@ TEST_F(EditbScreens, NoInflowFilesInTheFolder)
     std::string empty = ui::WorkDir() + "\\empty";
     CreateDirectoryA(empty.c_str(), 0);
     SetCurrentDirectoryA(empty.c_str());
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     SetCurrentDirectoryA(ui::WorkDir().c_str());
     ASSERT_TRUE(dlg) << "the screen opens all the same";
     std::vector<ui::Box> boxes = ui::TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No pollutagraph / hydrograph files found");
-    EXPECT_TRUE(Items(Ctl(dlg, 1, 2), true).empty());
-    CloseScreen();
+    EXPECT_TRUE(ui::ListItems(ui::Control(dlg, 1, 2), true).empty());
+    ui::CloseScreen();
 }
 
 TEST_F(EditbScreens, ChoosingTheHydrographProgramsFiles)
 {
-    HWND dlg = Open(1);
-    Pick(dlg, Ctl(dlg, 1, 2), "STORM.hp");
+    HWND dlg = ui::OpenScreen(1);
+    ui::PickItem(dlg, ui::Control(dlg, 1, 2), "STORM.hp");
     EXPECT_EQ(SI[2].CI[7].grayed, 1);
     EXPECT_EQ(SI[4].CI[1].grayed, 1);
-    EXPECT_EQ(StoredRow(4, 1, 2), "BOD");
-    EXPECT_EQ(StoredRow(4, 2, 2), "mg/l");
-    EXPECT_EQ(StoredRow(4, 3, 2), "0");
-    Pick(dlg, Ctl(dlg, 1, 2), "EDITA001.int");
+    EXPECT_EQ(ui::Stored(4, 1, 2), "BOD");
+    EXPECT_EQ(ui::Stored(4, 2, 2), "mg/l");
+    EXPECT_EQ(ui::Stored(4, 3, 2), "0");
+    ui::PickItem(dlg, ui::Control(dlg, 1, 2), "EDITA001.int");
     EXPECT_EQ(SI[2].CI[7].grayed, 0);
     EXPECT_EQ(SI[4].CI[1].grayed, 0);
-    Pick(dlg, Ctl(dlg, 1, 2), "STORM.hp");
-    CloseScreen();
-    EXPECT_EQ(Stored(1, 2), "STORM.hp");
-    dlg = Open(2);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 2, 7)));
+    ui::PickItem(dlg, ui::Control(dlg, 1, 2), "STORM.hp");
+    ui::CloseScreen();
+    EXPECT_EQ(ui::Stored(1, 2), "STORM.hp");
+    dlg = ui::OpenScreen(2);
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 2, 7)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 7))) << "its label too";
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 TEST_F(EditbScreens, SimulationControlSwitchesScreens)
 {
-    Store(5, 4, "0.3");
-    HWND dlg = Open(2);
-    Click(Ctl(dlg, 2, 1));
+    ui::Store(5, 4, "0.3");
+    HWND dlg = ui::OpenScreen(2);
+    ui::Click(ui::Control(dlg, 2, 1));
     EXPECT_EQ(SI[5].display, 1);
     EXPECT_EQ(SI[6].display, 1);
-    Click(Ctl(dlg, 2, 1));
+    ui::Click(ui::Control(dlg, 2, 1));
     EXPECT_EQ(SI[5].display, 0);
-    Click(Ctl(dlg, 2, 2));
+    ui::Click(ui::Control(dlg, 2, 2));
     for (int s : {7, 8, 9, 12})
         EXPECT_EQ(SI[s].display, 1) << s;
     EXPECT_EQ(SI[10].display, 0);  // no treatment-plant estimate in the defaults
-    Type(Ctl(dlg, 2, 7), "1");
-    SetFocus(Ctl(dlg, 2, 1));  // leaving the field runs its rule
+    ui::TypeInto(ui::Control(dlg, 2, 7), "1");
+    SetFocus(ui::Control(dlg, 2, 1));  // leaving the field runs its rule
     ui::Pump();
     EXPECT_EQ(SI[4].nrows, 1);
     EXPECT_EQ(SI[5].CI[5].grayed, 0);
     EXPECT_EQ(SI[5].CI[6].grayed, 1);
-    Click(Ctl(dlg, 2, 6));
-    EXPECT_EQ(SendMessageA(Ctl(dlg, 2, 5), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    CloseScreen();
-    EXPECT_EQ(Stored(2, 6), "T");
+    ui::Click(ui::Control(dlg, 2, 6));
+    EXPECT_EQ(SendMessageA(ui::Control(dlg, 2, 5), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    ui::CloseScreen();
+    EXPECT_EQ(ui::Stored(2, 6), "T");
     // The subarea units follow the unit system.
-    Open(12);
-    EXPECT_EQ(Choices(12, 5), (std::vector<std::string>{"Thousand cfs/mo", "Thousand m3/mo"}));
-    CloseScreen();
+    ui::OpenScreen(12);
+    EXPECT_EQ(ui::Choices(12, 5), (std::vector<std::string>{"Thousand cfs/mo", "Thousand m3/mo"}));
+    ui::CloseScreen();
 }
 
 TEST_F(EditbScreens, ElementListsOfTheListScreens)
 {
-    StoreRow(14, 1, 1, "40");
+    ui::Store(14, 1, "40", 1);
     SI[14].nrows = 1;
-    HWND dlg = Open(14);
+    HWND dlg = ui::OpenScreen(14);
     ASSERT_TRUE(dlg);
-    HWND list = Ctl(dlg, 14, 1);
-    EXPECT_EQ(Items(list, false), (std::vector<std::string>{"10", "20", "30", "40"}));  // sorted as text
-    EXPECT_EQ(Selected(list), (std::vector<std::string>{"40"}));
+    HWND list = ui::Control(dlg, 14, 1);
+    EXPECT_EQ(ui::ListItems(list, false), (std::vector<std::string>{"10", "20", "30", "40"}));  // sorted as text
+    EXPECT_EQ(ui::ListItems(list, false, true), (std::vector<std::string>{"40"}));
     // The user adds inlet 20.
     int i = (int)SendMessageA(list, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "20");
     SendMessageA(list, LB_SETSEL, TRUE, i);
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), (LPARAM)list);
     ui::Pump();
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ(SI[14].nrows, 2);
-    EXPECT_EQ(StoredRow(14, 1, 1), "20");
-    EXPECT_EQ(StoredRow(14, 1, 2), "40");
-    dlg = Open(17);
-    EXPECT_EQ(Items(Ctl(dlg, 17, 1), false), (std::vector<std::string>{"100", "200"}));
-    CloseScreen();
+    EXPECT_EQ(ui::Stored(14, 1, 1), "20");
+    EXPECT_EQ(ui::Stored(14, 1, 2), "40");
+    dlg = ui::OpenScreen(17);
+    EXPECT_EQ(ui::ListItems(ui::Control(dlg, 17, 1), false), (std::vector<std::string>{"100", "200"}));
+    ui::CloseScreen();
 }
 
 TEST_F(EditbScreens, PipeFilesAmongTheTypes)
 {
-    Open(3);
-    std::vector<std::string> types = Choices(3, 5);
+    ui::OpenScreen(3);
+    std::vector<std::string> types = ui::Choices(3, 5);
     ASSERT_EQ(types.size(), 22u);
     EXPECT_EQ(types.back(), "xshap1.pip");
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 TEST_F(EditbScreens, CheckedCloseReportsTheStormDate)
 {
-    Store(1, 6, "02/30/95");
-    HWND dlg = Open(1);
+    ui::Store(1, 6, "02/30/95");
+    HWND dlg = ui::OpenScreen(1);
     ui::AnswerBoxes({IDYES});
     SendMessageA(dlg, WM_CLOSE, 0, 0);
     ui::Pump();
@@ -303,49 +189,49 @@ TEST_F(EditbScreens, CheckedCloseReportsTheStormDate)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Starting date of storm is invalid, must be mm/dd/yy.\nDo you want to correct the error?");
     EXPECT_EQ(hDlgSCREEN, dlg) << "Yes keeps the screen open";
-    EXPECT_EQ(GetFocus(), Ctl(dlg, 1, 6));
+    EXPECT_EQ(GetFocus(), ui::Control(dlg, 1, 6));
     failedcheck = 0;
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 TEST_F(EditbScreens, RunChecksOnlyTheScreensInTheSequence)
 {
     // A maximum size above the fifth size on the pollutant grid (of a
     // gravity above 1, whose particle data the grid asks for).
-    StoreRow(4, 5, 1, "2.65");
-    StoreRow(4, 12, 1, "0.1");
-    StoreRow(4, 14, 1, "0.5");
-    Open(1);
+    ui::Store(4, 5, "2.65", 1);
+    ui::Store(4, 12, "0.1", 1);
+    ui::Store(4, 14, "0.5", 1);
+    ui::OpenScreen(1);
     ui::AnswerBoxes({IDOK});
     ui::Command(IDM_RUN);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u) << BoxTexts(boxes);
+    ASSERT_EQ(boxes.size(), 1u) << ui::BoxTexts(boxes);
     EXPECT_EQ(boxes[0].text, "MAX SIZE must be equal to or less than PSIZE(5).");
     EXPECT_EQ(screen, 4);
     failedcheck = 0;
     // Without constituents the pollutant grid is out of the sequence: Run
     // neither stops there nor opens it.
-    Store(2, 7, "0");
+    ui::Store(2, 7, "0");
     Gray_Display(0, 2, 7, 1, const_cast<char *>("0"));
     EXPECT_EQ(SI[4].display, 0);
-    Open(1);
+    ui::OpenScreen(1);
     ui::Command(IDM_RUN);
-    EXPECT_EQ(BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
     EXPECT_EQ(screen, 1);
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 TEST_F(EditbScreens, RunOnTheSampleInputs)
 {
     for (const char *file : {"EDITB.DF", "EDITB001.INP"}) {
         Load(file);
-        Open(1);
+        ui::OpenScreen(1);
         ui::Command(IDM_RUN);
-        EXPECT_EQ(BoxTexts(ui::TakeBoxes()), "") << file;
+        EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "") << file;
         EXPECT_EQ(failedcheck, 0) << file;
-        CloseScreen();
+        ui::CloseScreen();
     }
-    EXPECT_EQ(Stored(1, 2), "STORM.hp");
+    EXPECT_EQ(ui::Stored(1, 2), "STORM.hp");
     EXPECT_EQ(SI[14].nrows, 1);
     EXPECT_EQ(SI[17].nrows, 2);
 }
@@ -353,7 +239,7 @@ TEST_F(EditbScreens, RunOnTheSampleInputs)
 TEST_F(EditbScreens, NextThroughEveryScreenOfTheSample)
 {
     Load("EDITB001.INP");
-    Store(2, 2, "T");  // with dry-weather inflow: the grids of screens 7 to 12
+    ui::Store(2, 2, "T");  // with dry-weather inflow: the grids of screens 7 to 12
     Gray_Display_All();
     ui::Command(IDM_TOPBUT);
     std::vector<int> visited = {screen};
@@ -436,80 +322,28 @@ TEST_F(EditbScreens, SiblingProgramsAndTheImportDialog)
     ui::OnDialog(nullptr);
     EXPECT_TRUE(described) << caption;
     EXPECT_EQ(filter, "transport file(editb*.dat)");
-    EXPECT_EQ(BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
 }
 
 TEST_F(EditbScreens, PictureOfEveryFormScreen)
 {
     Load("EDITB001.INP");
     for (int s : kForms) {
-        HWND dlg = Open(s);
+        HWND dlg = ui::OpenScreen(s);
         ASSERT_TRUE(dlg) << s;
         RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         ui::Pump();
         EXPECT_FALSE(ui::Screenshot(hWndMain, "editb_screen" + std::to_string(s)).empty());
     }
-    CloseScreen();
-    EXPECT_EQ(BoxTexts(ui::TakeBoxes()), "");
+    ui::CloseScreen();
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
 }
 
 TEST_F(EditbScreens, FormTemplatesMatchTheScreenDefinitions)
 {
-    // Every field's control has the class its kind needs; a button shows the
-    // field's label; the radio buttons after a group box field lie inside
-    // it; every label is wide enough for its text; the caption is the
-    // screen's title.
-    for (int s : kForms) {
-        HWND dlg = Open(s);
-        ASSERT_TRUE(dlg) << s;
-        EXPECT_EQ(ui::Text(dlg), std::string(MemText(SI[s].screentitle))) << s;
-        RECT box = {0, 0, 0, 0};
-        HDC dc = GetDC(dlg);
-        HGDIOBJ oldfont = SelectObject(dc, (HFONT)SendMessageA(dlg, WM_GETFONT, 0, 0));
-        for (int c = 1; c <= SI[s].ncontrols; c++) {
-            HWND h = Ctl(dlg, s, c);
-            ASSERT_TRUE(h) << s << "," << c;
-            char cls[32] = "";
-            GetClassNameA(h, cls, sizeof cls);
-            LONG style = GetWindowLongA(h, GWL_STYLE) & 0x0F;
-            int kind = SI[s].CI[c].controltype;
-            std::string label = MemText(SI[s].CI[c].label);
-            HWND text = h;
-            switch (kind) {
-            case 1: EXPECT_STREQ(cls, "Edit") << s << "," << c; text = GetDlgItem(dlg, c); break;
-            case 3: EXPECT_STREQ(cls, "ComboBox") << s << "," << c; text = GetDlgItem(dlg, c); break;
-            case 7: EXPECT_STREQ(cls, "ListBox") << s << "," << c; text = GetDlgItem(dlg, c); break;
-            case 4:
-            case 5:
-            case 6:
-                EXPECT_STREQ(cls, "Button") << s << "," << c;
-                EXPECT_EQ(style, kind == 4 ? BS_CHECKBOX : kind == 5 ? BS_GROUPBOX : BS_RADIOBUTTON) << s << "," << c;
-                break;
-            default: ADD_FAILURE() << "kind " << kind << " at " << s << "," << c;
-            }
-            ASSERT_TRUE(text) << "label of " << s << "," << c;
-            EXPECT_EQ(ui::Text(text), label) << s << "," << c;
-            // The text fits: check boxes and radio buttons have a box of
-            // about 16 pixels before it.
-            SIZE ext = {0, 0};
-            GetTextExtentPoint32A(dc, label.c_str(), (int)label.size(), &ext);
-            RECT tr;
-            GetClientRect(text, &tr);
-            int room = tr.right - (kind == 4 || kind == 6 ? 16 : kind == 5 ? 12 : 0);
-            EXPECT_LE(ext.cx, room) << s << "," << c << " '" << label << "' is cut";
-            RECT r;
-            GetWindowRect(h, &r);
-            if (kind == 5)
-                box = r;
-            else if (kind == 6 && box.right > box.left) {
-                EXPECT_TRUE(r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom)
-                    << s << "," << c << " outside its group box";
-            }
-        }
-        SelectObject(dc, oldfont);
-        ReleaseDC(dlg, dc);
-    }
-    CloseScreen();
+    for (int s : kForms)
+        ui::ExpectFormMatchesDefinitions(ui::OpenScreen(s), s);
+    ui::CloseScreen();
 }
 
 TEST_F(EditbScreens, StringTable)
@@ -566,47 +400,18 @@ TEST_F(EditbScreens, StringTable)
 
 TEST_F(EditbScreens, MenuEDITB)
 {
-    struct Item {
-        int id;
-        const char *text;
-    };
-    struct Popup {
-        const char *title;
-        std::vector<Item> items;
-    } popups[] = {
-        {"&File", {{1050, "&New"}, {1100, "&Open..."}, {0, ""}, {1200, "&Save"}, {1250, "S&ave as..."},
-                   {1300, "&Delete..."}, {0, ""}, {1350, "E&xit"}}},
-        {"&Edit", {{1525, "&Cut\tCtrl+X"}, {1550, "&Copy\tCtrl+C"}, {1600, "&Paste\tCtrl+V"}, {1650, "&Import"},
-                   {1700, "&Export"}}},
-        {"T&ool", {{2350, "&Help\tF1"}, {2100, "&Next\tAlt+N"}, {2150, "&Back\tAlt+B"}, {2200, "&Top\tAlt+T"},
-                   {2050, "&Index\tAlt+I"}, {2250, "&Run\tAlt+R"}, {2300, "&Calc\tAlt+C"},
-                   {2360, "Re&store\tAlt+S"}}},
-        {"&Utilities", {{2400, "&Setup output file viewer..."}, {4020, "&Tables..."}, {4030, "&Graphics..."},
-                        {4040, "&Calibration..."}}},
-        {"I&mport", {{3003, "&Transport file..."}}},
-        {"&Help", {{5050, "&Help for help"}, {5100, "&Extended help"}, {5150, "&Keys help"}, {5200, "Help &index"}}},
-    };
     HMENU menu = LoadMenuA(GetModuleHandleA(0), "EDITB");
     ASSERT_TRUE(menu);
-    ASSERT_EQ(GetMenuItemCount(menu), 6);
-    char t[128];
-    for (int p = 0; p < 6; p++) {
-        GetMenuStringA(menu, p, t, sizeof t, MF_BYPOSITION);
-        EXPECT_STREQ(t, popups[p].title);
-        HMENU sub = GetSubMenu(menu, p);
-        ASSERT_TRUE(sub) << p;
-        ASSERT_EQ(GetMenuItemCount(sub), (int)popups[p].items.size()) << popups[p].title;
-        for (int i = 0; i < GetMenuItemCount(sub); i++) {
-            const Item &it = popups[p].items[i];
-            t[0] = 0;
-            GetMenuStringA(sub, i, t, sizeof t, MF_BYPOSITION);
-            if (it.id == 0) {
-                EXPECT_TRUE(GetMenuState(sub, i, MF_BYPOSITION) & MF_SEPARATOR) << popups[p].title << " " << i;
-                continue;
-            }
-            EXPECT_EQ((int)GetMenuItemID(sub, i), it.id) << it.text;
-            EXPECT_STREQ(t, it.text) << it.id;
-        }
-    }
+    EXPECT_EQ(ui::MenuText(menu),
+              "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n  1300 &Delete...\n"
+              "  -\n  1350 E&xit\n"
+              "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
+              "  1700 &Export\n"
+              "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
+              "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
+              "&Utilities\n  2400 &Setup output file viewer...\n  4020 &Tables...\n  4030 &Graphics...\n"
+              "  4040 &Calibration...\n"
+              "I&mport\n  3003 &Transport file...\n"
+              "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n");
     DestroyMenu(menu);
 }

@@ -8,18 +8,6 @@
 #include "../interface/ifixture.h"
 #include "pipefile.h"
 
-namespace {
-
-std::string Joined(const std::vector<PipePiece> &pieces)
-{
-    std::string s;
-    for (const PipePiece &p : pieces)
-        s += p.text + p.end;
-    return s;
-}
-
-}  // namespace
-
 TEST(PipeFiles, KindsByName)
 {
     struct Case {
@@ -38,17 +26,17 @@ TEST(PipeFiles, KindsByName)
 
 TEST(PipeFiles, PiecesOfEightyCharacters)
 {
-    std::string eighty(80, 'a'), more(90, 'b');
+    std::string eighty(80, 'a'), more(170, 'b');
     struct Case {
         std::string bytes;
-        std::vector<std::pair<std::string, std::string>> pieces;  // text, line end
+        std::vector<std::pair<std::string, bool>> pieces;  // text, line end after it
     } cases[] = {
-        {"D1 1\r\nD2 2\n", {{"D1 1", "\r\n"}, {"D2 2", "\n"}}},
-        {eighty + "\r\n", {{eighty, "\r\n"}}},  // a line of 80 is one piece
-        {more + "\r\nE", {{std::string(80, 'b'), ""}, {"bbbbbbbbbb", "\r\n"}, {"E", ""}}},
-        {std::string(80, 'c') + "\r" + "x\r\n", {{std::string(80, 'c'), ""}, {"\rx", "\r\n"}}},
-        {"\r\n\r\nD8\r\n", {{"", "\r\n"}, {"", "\r\n"}, {"D8", "\r\n"}}},
-        {"D1 1\r\n\x1a" "D2 2\r\n", {{"D1 1", "\r\n"}}},  // 0x1A ends the text
+        {"D1 1\r\nD2 2\n", {{"D1 1", true}, {"D2 2", true}}},
+        {eighty + "\r\n", {{eighty, true}}},  // a line of 80 is one piece
+        {more + "\r\nE", {{std::string(80, 'b'), false}, {std::string(80, 'b'), false}, {"bbbbbbbbbb", true},
+                          {"E", false}}},
+        {"\r\n\r\nD8\r\n", {{"", true}, {"", true}, {"D8", true}}},
+        {"D1 1\r\n\x1a" "D2 2\r\n", {{"D1 1", true}}},  // 0x1A ends the text
         {"", {}},
     };
     int n = 0;
@@ -59,10 +47,7 @@ TEST(PipeFiles, PiecesOfEightyCharacters)
         for (size_t i = 0; i < got.size(); i++) {
             EXPECT_EQ(got[i].text, c.pieces[i].first) << "case " << n << " piece " << i;
             EXPECT_EQ(got[i].end, c.pieces[i].second) << "case " << n << " piece " << i;
-            EXPECT_LE(got[i].text.size(), 80u);
         }
-        std::string upto = c.bytes.substr(0, c.bytes.find('\x1a'));
-        EXPECT_EQ(Joined(got), upto) << "case " << n;
     }
 }
 
@@ -72,11 +57,11 @@ TEST(PipeFiles, ReadFromAFile)
     std::string path = ifx::Write(dir + "xshap1.pip", "D1 1\r\nD8 0.0 0.0\r\n");
     std::vector<PipePiece> pieces;
     int before = ifx::OpenFiles();
-    ASSERT_EQ(PipeReadFile(path.c_str(), &pieces), PIPE_OK);
+    ASSERT_EQ(PipeReadFile(path.c_str(), &pieces), FLOMA_OK);
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(pieces[1].text, "D8 0.0 0.0");
     EXPECT_TRUE(ifx::Closed(path, before));
-    EXPECT_EQ(PipeReadFile((dir + "none.pip").c_str(), &pieces), PIPE_CANNOT_OPEN);
+    EXPECT_EQ(PipeReadFile((dir + "none.pip").c_str(), &pieces), FLOMA_CANNOT_OPEN);
     EXPECT_TRUE(pieces.empty());
-    EXPECT_EQ(PipeReadFile("", &pieces), PIPE_CANNOT_OPEN);
+    EXPECT_EQ(PipeReadFile("", &pieces), FLOMA_CANNOT_OPEN);
 }

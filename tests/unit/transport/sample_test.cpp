@@ -3,22 +3,15 @@
 // is its description's, and the sample inputs agree with the sample files.
 #include "editb_fixture.h"
 
-#include "../interface/ifixture.h"
+#include <fstream>
+#include <iterator>
 
 namespace {
 
 std::string Bytes(const std::string &path)
 {
-    std::string s;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f)
-        return s;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-        s.append(buf, n);
-    fclose(f);
-    return s;
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string Sample(const char *name) { return SourcePath(std::string("resources/EDITB/sample/") + name); }
