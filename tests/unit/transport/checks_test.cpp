@@ -49,6 +49,10 @@ TEST_F(EditbStore, FieldRules)
     Floma("MANY", twelve);
     std::string whole = ifx::Int(kUs);
     File("EDITA002.INT", whole.substr(0, 300));  // cut inside the header
+    std::string many = "locations 10\n";
+    for (int i = 1; i <= 12; i++)
+        many += "pollutant P" + std::to_string(i) + " mg/l 0\n";
+    IntFile("EDITA012.INT", many);  // beyond the editor's 11 names
     struct Case {
         int s, c;
         std::string value;
@@ -62,7 +66,8 @@ TEST_F(EditbStore, FieldRules)
         // The inflow file and its companions.
         {1, 2, "RUN.hp", -1}, {1, 2, "NOHP1.hp", 102}, {1, 2, "NOHP2.hp", 102},
         {1, 2, "NOHP3.hp", 102}, {1, 2, "MANY.hp", 102}, {1, 2, "EDITA001.INT", -1},
-        {1, 2, "EDITA404.INT", 102}, {1, 2, "EDITA002.INT", 102}, {1, 2, "RUN", -1}, {1, 2, "", -1},
+        {1, 2, "EDITA404.INT", 102}, {1, 2, "EDITA002.INT", 102}, {1, 2, "EDITA012.INT", 102},
+        {1, 2, "RUN", -1}, {1, 2, "", -1},
         {1, 2, "RUN.TXT", -1},
         // Unit radio buttons that are not set, and other fields: the range check.
         {2, 5, "F", -1}, {2, 6, "F", -1}, {1, 3, "-1", -1}, {2, 7, "9", -1},

@@ -124,7 +124,13 @@ TEST_F(EditbStore, ErosionAsLastNameIsNotOffered)
 TEST_F(EditbStore, InterfaceFileWithoutPollutants)
 {
     IntFile("EDITA001.int", "locations 10 20\n");
-    for (const char *name : {"EDITA001.int", "EDITA404.int"}) {  // none, and a file that is not there
+    // Twelve pollutants are more than the editor's table holds: none is taken.
+    std::string twelve = "locations 10\n";
+    for (int i = 1; i <= 12; i++)
+        twelve += "pollutant P" + std::to_string(i) + " mg/l 0\n";
+    IntFile("EDITA012.int", twelve);
+    Put(2, 7, "2");
+    for (const char *name : {"EDITA001.int", "EDITA404.int", "EDITA012.int"}) {  // none, no file, too many
         SI[4].display = 1;
         SI[4].nrows = 3;
         SI[2].CI[7].grayed = 0;
