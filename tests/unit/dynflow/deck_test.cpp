@@ -178,3 +178,19 @@ TEST_F(EditdStore, ListsEndAtTheirFirstEmptyRow)
     EXPECT_EQ(SI[19].nrows, 1);
     EXPECT_EQ(SI[23].nrows, 2);
 }
+
+TEST_F(EditdStore, ShippedFilesAreWhatTheirDescriptionsMake)
+{
+    // EDITD.DF from an empty store, the sample network on top of it: what
+    // tool_mkeditd wrote into resources/EDITD.
+    ResetAllStorage();
+    initarraydef(0);
+    ASSERT_EQ(numofscreens, 23);
+    Case("editd_df");
+    ASSERT_EQ(Savefile("OUT.DF"), 0);
+    EXPECT_EQ(Slurp("OUT.DF"), Slurp(DataPath("../../resources/EDITD/EDITD.DF")));
+    ASSERT_EQ(Readfile("OUT.DF"), 0);
+    Case("harbor");
+    ASSERT_EQ(Savefile("HARBOR.INP"), 0);
+    EXPECT_EQ(Slurp("HARBOR.INP"), Slurp(DataPath("../../resources/EDITD/sample/HARBOR.INP")));
+}
