@@ -85,6 +85,56 @@ inline void Open(const std::string &file)
 
 inline bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// What a user does to a control of the open screen.
+inline void Type(HWND edit, const std::string &text)
+{
+    SetFocus(edit);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (char ch : text)
+        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
+    ui::Pump();
+}
+
+// Picks the item of a drop-down list by its text, as a click does.
+inline void Pick(HWND combo, const char *text)
+{
+    int i = (int)SendMessageA(combo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
+    ASSERT_GE(i, 0) << text;
+    SendMessageA(combo, CB_SETCURSEL, i, 0);
+    SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
+    ui::Pump();
+}
+
+inline void Click(HWND button)
+{
+    SendMessageA(button, BM_CLICK, 0, 0);
+    ui::Pump();
+}
+
+// The items of a list box or a drop-down list, and the chosen ones of a
+// list box.
+inline std::vector<std::string> Items(HWND list, bool combo)
+{
+    std::vector<std::string> v;
+    int n = (int)SendMessageA(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++) {
+        char t[256] = "";
+        SendMessageA(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, (LPARAM)t);
+        v.push_back(t);
+    }
+    return v;
+}
+
+inline std::vector<std::string> Selected(HWND list)
+{
+    std::vector<std::string> v;
+    std::vector<std::string> all = Items(list, false);
+    for (size_t i = 0; i < all.size(); i++)
+        if (SendMessageA(list, LB_GETSEL, i, 0) > 0)
+            v.push_back(all[i]);
+    return v;
+}
+
 }  // namespace ed
 
 #endif

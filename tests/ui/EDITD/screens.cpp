@@ -55,56 +55,6 @@ void Store(int s, int c, int k, const std::string &text)
     SetField(s, c, k, v);
 }
 
-void Type(HWND edit, const std::string &text)
-{
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    for (char ch : text)
-        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
-    ui::Pump();
-}
-
-// Picks the item of a drop-down list by its text, as a user's click does.
-void Pick(HWND dlg, HWND combo, const char *text)
-{
-    int i = (int)SendMessageA(combo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
-    ASSERT_GE(i, 0) << text;
-    SendMessageA(combo, CB_SETCURSEL, i, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
-    ui::Pump();
-}
-
-void Click(HWND button)
-{
-    SendMessageA(button, BM_CLICK, 0, 0);
-    ui::Pump();
-}
-
-std::vector<std::string> Items(HWND list, bool combo)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        char t[256] = "";
-        SendMessageA(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, (LPARAM)t);
-        v.push_back(t);
-    }
-    return v;
-}
-
-std::vector<std::string> Selected(HWND list)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++)
-        if (SendMessageA(list, LB_GETSEL, i, 0) > 0) {
-            char t[256] = "";
-            SendMessageA(list, LB_GETTEXT, i, (LPARAM)t);
-            v.push_back(t);
-        }
-    return v;
-}
-
 class EditdScreens : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -148,7 +98,7 @@ TEST_F(EditdScreens, StartsOnScreenOneWithTheInletFiles)
     HWND dlg = Open(1);
     ASSERT_TRUE(dlg);
     // Interface files first, then the hydrograph program's.
-    EXPECT_EQ(Items(Ctl(dlg, 1, 2), true), (std::vector<std::string>{"EDITA001.INT", "FLOW.hp"}));
+    EXPECT_EQ(ed::Items(Ctl(dlg, 1, 2), true), (std::vector<std::string>{"EDITA001.INT", "FLOW.hp"}));
     EXPECT_EQ(ui::Text(Ctl(dlg, 1, 2)), "EDITA001.INT");
     EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 1, 8))) << "no hot start: no hot-start file";
     EXPECT_EQ(GetFocus(), Ctl(dlg, 1, 1));
@@ -161,7 +111,7 @@ TEST_F(EditdScreens, StartsOnScreenOneWithTheInletFiles)
     ui::WriteFile("EDITB001.int", "x");  // not a runoff editor's
     dlg = Open(1);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    EXPECT_TRUE(Items(Ctl(dlg, 1, 2), true).empty());
+    EXPECT_TRUE(ed::Items(Ctl(dlg, 1, 2), true).empty());
     CloseScreen();
     DeleteFileA("EDITB001.int");
     ASSERT_TRUE(MoveFileA("EDITA001.IN_", "EDITA001.INT"));
@@ -189,7 +139,7 @@ TEST_F(EditdScreens, WeirTypesFollowTheJunctionsOutfall)
         Store(6, 13, 2, c.gate);
         HWND dlg = Open(c.s, 2);
         ASSERT_TRUE(dlg);
-        EXPECT_EQ(Items(Ctl(dlg, c.s, 3), true), c.items) << c.s << " " << c.free << c.gate;
+        EXPECT_EQ(ed::Items(Ctl(dlg, c.s, 3), true), c.items) << c.s << " " << c.free << c.gate;
         // The keys go to the first field the user can type into.
         EXPECT_EQ(GetFocus(), Ctl(dlg, c.s, 2)) << c.s;
     }
@@ -202,12 +152,12 @@ TEST_F(EditdScreens, PickListsOfferTheCountedNumbersAndKeepTheChoice)
     // (30 plotted).
     HWND dlg = Open(20);
     HWND list = Ctl(dlg, 20, 1);
-    EXPECT_EQ(Items(list, false), (std::vector<std::string>{"1001", "1002"}));
-    EXPECT_EQ(Selected(list), (std::vector<std::string>{"1001", "1002"}));
+    EXPECT_EQ(ed::Items(list, false), (std::vector<std::string>{"1001", "1002"}));
+    EXPECT_EQ(ed::Selected(list), (std::vector<std::string>{"1001", "1002"}));
     dlg = Open(21);
     list = Ctl(dlg, 21, 1);
-    EXPECT_EQ(Items(list, false), (std::vector<std::string>{"10", "20", "30"}));
-    EXPECT_EQ(Selected(list), (std::vector<std::string>{"30"}));
+    EXPECT_EQ(ed::Items(list, false), (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_EQ(ed::Selected(list), (std::vector<std::string>{"30"}));
     // Choosing 10 as well: stored in list order when the screen closes.
     SendMessageA(list, LB_SETSEL, TRUE, 0);
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), (LPARAM)list);
@@ -221,8 +171,8 @@ TEST_F(EditdScreens, PickListsOfferTheCountedNumbersAndKeepTheChoice)
     Store(2, 1, 1, "3");
     Store(3, 1, 3, "1003");
     dlg = Open(23);
-    EXPECT_EQ(Items(Ctl(dlg, 23, 1), false), (std::vector<std::string>{"1001", "1002", "1003"}));
-    EXPECT_TRUE(Selected(Ctl(dlg, 23, 1)).empty());
+    EXPECT_EQ(ed::Items(Ctl(dlg, 23, 1), false), (std::vector<std::string>{"1001", "1002", "1003"}));
+    EXPECT_TRUE(ed::Selected(Ctl(dlg, 23, 1)).empty());
     CloseScreen();
 }
 
@@ -270,9 +220,9 @@ TEST_F(EditdScreens, ClicksOnTheOpenScreenGrayAndSwitch)
         ASSERT_TRUE(dlg) << "case " << n;
         HWND ctl = Ctl(dlg, c.s, c.field);
         if (c.pick)
-            Pick(dlg, ctl, c.pick);
+            ed::Pick(ctl, c.pick);
         else
-            Click(ctl);
+            ed::Click(ctl);
         for (int f : c.enabled)
             EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
         for (int f : c.disabled)
@@ -292,7 +242,7 @@ TEST_F(EditdScreens, CheckingOneOutfallGateClearsTheOther)
     Store(6, 14, 2, "Compute coeff");
     SetGroupPass(18, 2, 1);
     HWND dlg = Open(6, 2);
-    Click(Ctl(dlg, 6, 12));
+    ed::Click(Ctl(dlg, 6, 12));
     EXPECT_EQ(SendMessageA(Ctl(dlg, 6, 12), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageA(Ctl(dlg, 6, 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(SI[17].display, 1);
@@ -310,7 +260,7 @@ TEST_F(EditdScreens, HighLowWaterValuesSetFourPoints)
     SetGroupPass(18, 2, 1);
     HWND dlg = Open(17, 2);
     ASSERT_TRUE(IsWindowEnabled(Ctl(dlg, 17, 10)));
-    Pick(dlg, Ctl(dlg, 17, 10), "High-low water values");
+    ed::Pick(Ctl(dlg, 17, 10), "High-low water values");
     EXPECT_EQ(ui::Text(Ctl(dlg, 17, 11)), "4");
     EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 17, 11)));
     EXPECT_EQ(SI[18].nrows, 4);
@@ -346,7 +296,7 @@ TEST_F(EditdScreens, FieldMessages)
 TEST_F(EditdScreens, ClosingWithABadNumberAsksToCorrectIt)
 {
     HWND dlg = Open(1);
-    Type(Ctl(dlg, 1, 13), "2.0.");
+    ed::Type(Ctl(dlg, 1, 13), "2.0.");
     ui::TakeBoxes();
     ui::AnswerBoxes({IDYES});
     ui::Command(501);  // Next
@@ -365,7 +315,7 @@ TEST_F(EditdScreens, OutfallQuestionOnTheLastJunction)
     Gray_Display_All();
     SetGroupPass(18, 3, 1);
     HWND dlg = Open(6, 3);
-    Click(Ctl(dlg, 6, 12));
+    ed::Click(Ctl(dlg, 6, 12));
     ui::AnswerBoxes({IDYES});
     ui::Command(501);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
@@ -535,6 +485,17 @@ TEST_F(EditdScreens, FormTemplatesMatchTheScreenDefinitions)
                 GetTextExtentPoint32A(dc, label.c_str(), (int)label.size(), &ext);
                 int room = r.right - (kind == 4 || kind == 6 ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0);
                 EXPECT_LE(ext.cx, room) << s << "," << c << " \"" << label << "\" is cut";
+            }
+            if (kind == 3) {
+                // Every choice shows whole beside the arrow.
+                RECT r;
+                GetClientRect(h, &r);
+                for (const std::string &item : ed::Items(h, true)) {
+                    SIZE ext = {0, 0};
+                    GetTextExtentPoint32A(dc, item.c_str(), (int)item.size(), &ext);
+                    EXPECT_LE(ext.cx, r.right - GetSystemMetrics(SM_CXVSCROLL) - 4)
+                        << s << "," << c << " \"" << item << "\" is cut";
+                }
             }
             RECT r;
             GetWindowRect(h, &r);

@@ -13,24 +13,7 @@ namespace {
 
 HWND Ctl(int s, int c) { return GetDlgItem(hDlgSCREEN, GetControlID(s, c)); }
 
-void Type(HWND edit, const std::string &text)
-{
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    for (char ch : text)
-        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
-    ui::Pump();
-}
-
-void Pick(int s, int c, const char *text)
-{
-    HWND combo = Ctl(s, c);
-    int i = (int)SendMessageA(combo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
-    ASSERT_GE(i, 0) << text;
-    SendMessageA(combo, CB_SETCURSEL, i, 0);
-    SendMessageA(hDlgSCREEN, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
-    ui::Pump();
-}
+void Pick(int s, int c, const char *text) { ed::Pick(Ctl(s, c), text); }
 
 // Where Next or Back went: the screen and its pass ("6/2"), or "end".
 std::string Where()
@@ -73,8 +56,8 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     // Screen 2: three conduits instead of two (the field left for the next
     // one), four junctions instead of three (Next straight from the field).
     ASSERT_EQ("2", Go(IDM_NEXTBUT));
-    Type(Ctl(2, 1), "3");
-    Type(Ctl(2, 2), "4");
+    ed::Type(Ctl(2, 1), "3");
+    ed::Type(Ctl(2, 2), "4");
     EXPECT_EQ(SI[5].jumpmax, 3);
     EXPECT_EQ(SI[18].jumpmax, 3);
 
@@ -89,7 +72,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     EXPECT_EQ("1001", ui::Text(Ctl(3, 1)));
     EXPECT_EQ("Circular", ui::Text(Ctl(3, 5)));
     EXPECT_EQ("1.5", ui::Text(Ctl(3, 7)));
-    Type(Ctl(3, 1), "1003");
+    ed::Type(Ctl(3, 1), "1003");
     Pick(3, 5, "HEC-2 format");
     EXPECT_FALSE(IsWindowEnabled(Ctl(3, 7)));
     EXPECT_EQ("4/3", Go(IDM_NEXTBUT));
@@ -111,7 +94,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     EXPECT_EQ("6/4", Go(IDM_NEXTBUT));
     EXPECT_EQ("10", ui::Text(Ctl(6, 1)));
     EXPECT_EQ("110", ui::Text(Ctl(6, 2)));
-    Type(Ctl(6, 1), "40");
+    ed::Type(Ctl(6, 1), "40");
     RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ui::Pump(5);
     ui::Screenshot(hWndMain, "editd_walk_junction");
