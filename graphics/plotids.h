@@ -13,11 +13,7 @@
 #define IDM_BAR_GRAPHICS 3020
 
 // Control ids by kind.
-#define EDIT_ID(f) (1000 + (f))
-#define DROP_ID(f) (3000 + (f))
-#define GROUP_ID(f) (5000 + (f))
-#define RADIO_ID(f) (6000 + (f))
-#define MULTI_ID(f) (7000 + (f))
+#include "controlids.h"
 
 // The graph selection dialog "GRAPHSEL" (graphics build).
 #define IDC_GRAPHSEL_LIST 101

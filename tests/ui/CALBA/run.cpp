@@ -50,7 +50,7 @@ TEST_F(CalbaRun, RunDrawsTheCurrentSelection)
     ui::Command(IDM_RUN);
     ui::Pump(5);
     EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
     EXPECT_EQ(ui::ReadFile("plotview.tmp"), "OPTION OBSERVE\r\n"
                                             "TOPTITLE Computed and observed flow at inlet 10, May 14, 1991\r\n"
                                             "TOTVIEW 1\r\n");
@@ -65,7 +65,7 @@ TEST_F(CalbaRun, RunDrawsTheCurrentSelection)
     ui::Command(IDM_RUN);
     ui::Pump(5);
     ui::AnswerBoxes({});
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()),
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
               "[Run Graphics] Current selections will be saved to the current filename.\n");
     const std::string head = "OPTION OBSERVE\r\nTOPTITLE Inlet 10 after the change\r\nTOTVIEW 1\r\n";
     EXPECT_EQ(ui::ReadFile("plotview.tmp").substr(0, head.size()), head);

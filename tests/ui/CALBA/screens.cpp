@@ -32,8 +32,8 @@ protected:
     }
     static HWND WithFile(const char *name)
     {
-        HWND dlg = plota::Open(1);
-        plota::Pick(dlg, Ctl(dlg, 1, 2), name);
+        HWND dlg = ui::OpenScreen(1);
+        ui::PickItem(dlg, Ctl(dlg, 1, 2), name);
         return dlg;
     }
     static std::string Next()
@@ -42,7 +42,7 @@ protected:
         ui::Command(IDM_NEXT);
         ui::AnswerBoxes({});
         failedcheck = 0;
-        return plota::BoxTexts(ui::TakeBoxes());
+        return ui::BoxTexts(ui::TakeBoxes());
     }
     static void Row(int r, const Strings &cells)
     {
@@ -57,7 +57,12 @@ protected:
 TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
 {
     EXPECT_EQ(ui::Text(hWndMain), "QUELM RUNOFF CALIBRATION (CALBA001.INP)");
+    EXPECT_EQ(ui::Text(GetDlgItem(hWndMain, 3000)), "Tables");
+    EXPECT_EQ(ui::Text(GetDlgItem(hWndMain, 3020)), "Graphics");
+    EXPECT_FALSE(GetDlgItem(hWndMain, 3010));
+    EXPECT_EQ(ui::MenuText(GetMenu(hWndMain)).substr(0, 6), "&File\n");
     HWND dlg = WithFile("EDITA001.INT");
+    ui::ExpectFormMatchesDefinitions(dlg, 1);
     EXPECT_TRUE(Enabled(dlg, 1, 4));
     EXPECT_TRUE(Enabled(dlg, 1, 5));
     for (int f = 6; f <= 9; f++)
@@ -67,7 +72,7 @@ TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
     plota::Choose(dlg, Ctl(dlg, 1, 10), {0});
     plota::Shot("calba_screen1");
     // A file without pollutants: the hydrograph alone.
-    plota::Pick(dlg, Ctl(dlg, 1, 2), "EDITA002.INT");
+    ui::PickItem(dlg, Ctl(dlg, 1, 2), "EDITA002.INT");
     EXPECT_TRUE(Enabled(dlg, 1, 4));
     for (int f = 5; f <= 9; f++)
         EXPECT_FALSE(Enabled(dlg, 1, f)) << f;
@@ -80,12 +85,13 @@ TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
 TEST_F(CalbaScreens, TheObservedGrid)
 {
     HWND dlg = WithFile("EDITA001.INT");
-    plota::Click(dlg, Ctl(dlg, 1, 5));
+    ui::Click(Ctl(dlg, 1, 5));
     plota::Choose(dlg, Ctl(dlg, 1, 10), {0});
     plota::Type(dlg, Ctl(dlg, 1, 20), "3");
     EXPECT_EQ(Next(), "");
     ASSERT_EQ(screen, 2);
     dlg = hDlgSCREEN;
+    ui::ExpectFormMatchesDefinitions(dlg, 2);
     EXPECT_EQ(Items(Ctl(dlg, 2, 1)), (Strings{"TSS", "LEAD", "FECAL"}));
     plota::Choose(dlg, Ctl(dlg, 2, 1), {0, 1});
     EXPECT_EQ(Next(), "[Error] Only one pollutant can be selected with the observed option." + kFix);

@@ -136,7 +136,7 @@ TEST_F(PlotaRun, TheDialogOffersTheFoldersSelectionsAndTakesAtMostFour)
         SendMessageA(list, LB_SETSEL, TRUE, -1);
         SendMessageA(dlg, WM_COMMAND, IDOK, 0);
         d.openAfterFive = IsWindow(dlg) && IsWindowVisible(dlg);
-        d.boxes = plota::BoxTexts(ui::TakeBoxes());
+        d.boxes = ui::BoxTexts(ui::TakeBoxes());
         // Four.
         SendMessageA(list, LB_SETSEL, FALSE, 2);
         SendMessageA(dlg, WM_COMMAND, IDOK, 0);
@@ -157,7 +157,7 @@ TEST_F(PlotaRun, TheDialogOffersTheFoldersSelectionsAndTakesAtMostFour)
     EXPECT_EQ(g_help, "PLOTA.hlp 1 19998");  // HELP_CONTEXT
     EXPECT_TRUE(d.openAfterFive);
     EXPECT_EQ(d.boxes, "[Graph Selection] The number of selections cannot exceed 4.\n");
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
 
     // Four selections drawn, in the order of the list: all but its third.
     ASSERT_EQ(d.entries.size(), 5u);
@@ -187,7 +187,7 @@ TEST_F(PlotaRun, ChangedSelectionIsSavedFirstOrNothingHappens)
     Dialog d;
     AnswerSelection(&d, {});
     Run({IDCANCEL});
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "[Run Graphics] Current selections will be saved to the current filename.\n");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "[Run Graphics] Current selections will be saved to the current filename.\n");
     EXPECT_EQ(d.shown, 0);
     EXPECT_EQ(ui::ReadFile("PLOTA001.INP"), before);
     EXPECT_FALSE(Exists("plotview.tmp"));
@@ -196,7 +196,7 @@ TEST_F(PlotaRun, ChangedSelectionIsSavedFirstOrNothingHappens)
     // OK saves; Cancel in the dialog then draws nothing.
     AnswerSelection(&d, {}, false);
     Run({IDOK});
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "[Run Graphics] Current selections will be saved to the current filename.\n");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "[Run Graphics] Current selections will be saved to the current filename.\n");
     EXPECT_EQ(d.shown, 1);
     EXPECT_EQ(ui::ReadFile("PLOTA001.INP").substr(0, 45), "1 19 1 2 Flow at inlets 10 and 20, changed\r\nE");
     EXPECT_FALSE(Exists("plotview.tmp"));
@@ -207,7 +207,7 @@ TEST_F(PlotaRun, ChangedSelectionIsSavedFirstOrNothingHappens)
     // Unchanged, nothing is asked.
     Run();
     EXPECT_EQ(d.shown, 2);
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
 }
 
 TEST_F(PlotaRun, ACommandFileThatCannotBeCreatedIsReported)
@@ -219,7 +219,7 @@ TEST_F(PlotaRun, ACommandFileThatCannotBeCreatedIsReported)
     Run();
     RemoveDirectoryA("plotview.tmp.new");
     EXPECT_EQ(d.shown, 1);
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()),
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
               "[Run Graphics] The file plotview.tmp cannot be created. The graph display program was not started.\n");
     EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
     Sleep(300);
@@ -250,8 +250,8 @@ TEST_F(PlotaRun, TheCurrentSelectionKeepsItsPeriod)
     EXPECT_EQ(plota::Items(Ctl(dlg, 1, 10)), (Strings{"10      ", "20      ", "30      "}));
     EXPECT_EQ(SendMessageA(Ctl(dlg, 1, 10), LB_GETSELCOUNT, 0, 0), 2);
     EXPECT_EQ(vintfile, "EDITA001.INT");
-    EXPECT_EQ(plota::Stored(1, 19), "14");
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()),
+    EXPECT_EQ(ui::Stored(1, 19), "14");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
               "[Run Graphics] Current selections will be saved to the current filename.\n");
 }
 

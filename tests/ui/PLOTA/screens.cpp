@@ -15,6 +15,15 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+// The framework's menu alone, under the module name.
+const char kMenu[] = "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n"
+                     "  1300 &Delete...\n  -\n  1350 E&xit\n"
+                     "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
+                     "  1700 &Export\n"
+                     "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
+                     "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
+                     "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n";
+
 std::string g_title;
 std::vector<ui::Box> g_startboxes;
 
@@ -40,8 +49,8 @@ protected:
     // Screen 1 with a file chosen.
     static HWND WithFile(const char *name)
     {
-        HWND dlg = plota::Open(1);
-        plota::Pick(dlg, Ctl(dlg, 1, 2), name);
+        HWND dlg = ui::OpenScreen(1);
+        ui::PickItem(dlg, Ctl(dlg, 1, 2), name);
         return dlg;
     }
     static std::string Edit(HWND dlg, int c) { return ui::Text(Ctl(dlg, 1, c)); }
@@ -52,16 +61,21 @@ protected:
         ui::Command(IDM_NEXT);
         ui::AnswerBoxes({});
         failedcheck = 0;
-        return plota::BoxTexts(ui::TakeBoxes());
+        return ui::BoxTexts(ui::TakeBoxes());
     }
 };
 
 TEST_F(PlotaScreens, StartsWithTheFoldersInterfaceFiles)
 {
     EXPECT_EQ(g_title, "QUELM RUNOFF GRAPHICS (PLOTA002.INP)");
-    EXPECT_EQ(plota::BoxTexts(g_startboxes), "");
-    HWND dlg = plota::Open(1);
+    EXPECT_EQ(ui::BoxTexts(g_startboxes), "");
+    EXPECT_EQ(ui::MenuText(GetMenu(hWndMain)), kMenu);
+    EXPECT_EQ(ui::Text(GetDlgItem(hWndMain, IDM_BAR_TABLES)), "Tables");
+    EXPECT_EQ(ui::Text(GetDlgItem(hWndMain, IDM_BAR_CALIBRATION)), "Calibration");
+    EXPECT_FALSE(GetDlgItem(hWndMain, IDM_BAR_GRAPHICS));
+    HWND dlg = ui::OpenScreen(1);
     ASSERT_TRUE(dlg);
+    ui::ExpectFormMatchesDefinitions(dlg, 1);
     EXPECT_EQ(Items(Ctl(dlg, 1, 2), true), (Strings{"EDITA001.INT", "EDITA002.INT", "EDITA003.INT"}));
     // No file chosen: only the graphs that need no pollutants are offered.
     EXPECT_EQ(Edit(dlg, 2), "");
@@ -85,9 +99,9 @@ TEST_F(PlotaScreens, ChoosingAFileShowsItsInletsAndPeriod)
 
     // The same file again keeps a shortened period; another writes its own.
     plota::Type(dlg, Ctl(dlg, 1, 17), "14");
-    plota::Pick(dlg, Ctl(dlg, 1, 2), "EDITA001.INT");
+    ui::PickItem(dlg, Ctl(dlg, 1, 2), "EDITA001.INT");
     EXPECT_EQ(Edit(dlg, 17), "14");
-    plota::Pick(dlg, Ctl(dlg, 1, 2), "EDITA002.INT");
+    ui::PickItem(dlg, Ctl(dlg, 1, 2), "EDITA002.INT");
     EXPECT_EQ(Edit(dlg, 16), "05/14/91");
     EXPECT_EQ(Edit(dlg, 17), "0");
     EXPECT_EQ(Edit(dlg, 18), "05/20/91");
@@ -98,7 +112,7 @@ TEST_F(PlotaScreens, ChoosingAFileShowsItsInletsAndPeriod)
         EXPECT_FALSE(Enabled(dlg, 1, f)) << f;
     EXPECT_TRUE(Enabled(dlg, 1, 4));
     EXPECT_TRUE(Enabled(dlg, 1, 7));
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
 }
 
 TEST_F(PlotaScreens, TheGraphTypeGraysWhatItDoesNotTake)
@@ -114,7 +128,7 @@ TEST_F(PlotaScreens, TheGraphTypeGraysWhatItDoesNotTake)
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.field);
-        plota::Click(dlg, Ctl(dlg, 1, k.field));
+        ui::Click(Ctl(dlg, 1, k.field));
         EXPECT_EQ(SendMessageA(Ctl(dlg, 1, k.field), BM_GETCHECK, 0, 0), BST_CHECKED);
         EXPECT_EQ(Enabled(dlg, 1, 10), k.inlets);
         for (int f = 12; f <= 14; f++)
@@ -147,12 +161,12 @@ TEST_F(PlotaScreens, ChecksAndTheirMessages)
     EXPECT_EQ(Next(), "[Error] Ending hour must be between ( 0  - 23 )." + fix);
     plota::Type(dlg, Ctl(dlg, 1, 19), "23");
     plota::Type(dlg, Ctl(dlg, 1, 18), "12/31/95");
-    plota::Click(dlg, Ctl(dlg, 1, 9));
+    ui::Click(Ctl(dlg, 1, 9));
     EXPECT_EQ(Next(), "[Error] The EDITAxxx.INP file required for Land use was not found in the current directory." +
                           fix);
 
     // A pollutograph of two inlets goes on to its pollutant, exactly one.
-    plota::Click(dlg, Ctl(dlg, 1, 5));
+    ui::Click(Ctl(dlg, 1, 5));
     EXPECT_EQ(Next(), "");
     ASSERT_EQ(screen, 2);
     dlg = hDlgSCREEN;
@@ -162,7 +176,7 @@ TEST_F(PlotaScreens, ChecksAndTheirMessages)
     plota::Choose(dlg, Ctl(dlg, 2, 1), {0});
     EXPECT_EQ(Next(), "[END OF INPUT] End of QUELM RUNOFF GRAPHICS input screens!\n"
                       "Press Run to execute the input values, if desired.\n");
-    EXPECT_EQ(plota::Stored(1, 16), "02/31/95");
+    EXPECT_EQ(ui::Stored(1, 16), "02/31/95");
     EXPECT_EQ(bdate, 95062);
     EXPECT_EQ(ninlet, 2);
     EXPECT_EQ(inlet_ind[0], 1);
@@ -173,11 +187,12 @@ TEST_F(PlotaScreens, ChecksAndTheirMessages)
 TEST_F(PlotaScreens, PollutantScreen)
 {
     HWND dlg = WithFile("EDITA001.INT");
-    plota::Click(dlg, Ctl(dlg, 1, 5));
+    ui::Click(Ctl(dlg, 1, 5));
     plota::Choose(dlg, Ctl(dlg, 1, 10), {0});
     EXPECT_EQ(Next(), "");
     ASSERT_EQ(screen, 2);
     dlg = hDlgSCREEN;
+    ui::ExpectFormMatchesDefinitions(dlg, 2);
     EXPECT_EQ(Items(Ctl(dlg, 2, 1)), (Strings{"TSS", "LEAD", "FECAL"}));
     plota::Choose(dlg, Ctl(dlg, 2, 1), {0, 1, 2});
     plota::Shot("plota_screen2");
@@ -187,7 +202,7 @@ TEST_F(PlotaScreens, PollutantScreen)
     EXPECT_EQ(npoll, 3);
     EXPECT_EQ(same_unit, 0);
     // Opened again, the screen shows the stored choice.
-    dlg = plota::Open(2);
+    dlg = ui::OpenScreen(2);
     EXPECT_EQ(SendMessageA(Ctl(dlg, 2, 1), LB_GETSELCOUNT, 0, 0), 3);
 }
 
@@ -199,7 +214,7 @@ TEST_F(PlotaScreens, SiblingProgramsGetTheInterfaceBaseName)
     ui::Command(IDM_BAR_TABLES);
     EXPECT_EQ(ui::StandinLog("POSTA|"), "CALBA|EDITA001\nPOSTA|EDITA001\n");
     // With no interface file: the module name and two blanks.
-    plota::CloseScreen();
+    ui::CloseScreen();
     DeleteFileA("standins.log");
     char none[1] = "";
     SetField(1, 2, 1, none);

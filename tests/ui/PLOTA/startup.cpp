@@ -11,12 +11,12 @@ TEST(PlotaStartup, TheCommandLinesBaseNameChoosesTheInterfaceFile)
 {
     ASSERT_TRUE(plota::CopySample("PLOTA", "EDITA001.INT"));
     ui::Start("EDITA001");
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
     EXPECT_EQ(changed, 0);
     ASSERT_EQ(screen, 1);
     HWND dlg = hDlgSCREEN;
     ASSERT_TRUE(dlg);
-    EXPECT_EQ(plota::Stored(1, 2), "EDITA001.INT");
+    EXPECT_EQ(ui::Stored(1, 2), "EDITA001.INT");
     EXPECT_EQ(ui::Text(Ctl(dlg, 1, 2)), "EDITA001.INT");
     EXPECT_EQ(plota::Items(Ctl(dlg, 1, 10)), (Strings{"10      ", "20      ", "30      "}));
     EXPECT_EQ(ui::Text(Ctl(dlg, 1, 16)), "05/14/91");
@@ -26,7 +26,7 @@ TEST(PlotaStartup, TheCommandLinesBaseNameChoosesTheInterfaceFile)
 
     // The list follows the folder when the screen opens again.
     DeleteFileA("EDITA001.INT");
-    dlg = plota::Open(1);
+    dlg = ui::OpenScreen(1);
     EXPECT_TRUE(plota::Items(Ctl(dlg, 1, 2)).empty());
-    EXPECT_EQ(plota::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
 }
