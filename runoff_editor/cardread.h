@@ -91,9 +91,10 @@ public:
     explicit CardReader(const std::vector<CardRatioRule> &rules = CardRunoffRatios);
 
     // The deck from a file (read whole, as text: a byte 0x1A ends it); false
-    // when it cannot be opened or read.
+    // when it cannot be opened or read.  Each deck starts without records
+    // and without a current card.
     bool Open(const char *fname);
-    // The deck from memory (copied).
+    // The deck from memory (copied), as Open.
     void OpenBuffer(const char *data, size_t size);
 
     // The read position, for going back to a card (Seek to a value Tell gave).
@@ -152,6 +153,7 @@ public:
     const std::vector<ctline> &Records() const { return records_; }
 
 private:
+    void Start(const char *data, size_t size);
     bool NextLine(std::string &line);
     bool NextCardLine(std::string &line, bool keyless);
     int ReadCard(std::string &dataline, std::string &key, bool keyless);

@@ -137,6 +137,10 @@ TEST(CardReader, DefaultRatios)
     EXPECT_EQ(CARD_MULTIPLY, r.Records()[2].type);
     ASSERT_EQ(1u, r.Records()[2].cfield.size());
     EXPECT_EQ(2, r.Records()[2].cfield[0].pos);
+
+    // The next deck the reader opens starts without them.
+    EXPECT_EQ(std::vector<std::string>{"K1|1|3"}, Cards("K1 1 3\n", &r));
+    EXPECT_TRUE(r.Records().empty());
 }
 
 TEST(CardReader, NumberTexts)
