@@ -426,5 +426,11 @@ std::string CardReader::get_real_item(int ind) const
         e--;
     if (b == e)
         return "0";
-    return t.substr(b, e - b);
+    std::string text = t.substr(b, e - b);
+    if (text.find_first_of(" \t") != std::string::npos) {
+        double v;
+        CardNumber(text, &v);
+        return CardNumberText(v);
+    }
+    return text;
 }

@@ -142,7 +142,9 @@ public:
     long get_value(int ind) const;
     // get_real_item: the field as a number field takes it: its text without
     // surrounding blanks, as the deck wrote it or as a record computed it;
-    // "0" when the card does not hold the field.
+    // "0" when the card does not hold the field.  A text that still holds a
+    // blank (a quoted field) would be two fields when a deck is written from
+    // it: it gives the number it begins with instead (0 when none).
     std::string get_real_item(int ind) const;
     // The number of fields of the card last split.
     int num_fields() const { return (int)datafield_.size(); }
