@@ -4,7 +4,6 @@
 
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include <string>
 #include <vector>
@@ -74,12 +73,10 @@ int gr_totals(GraphFile &outf, int iset, int graphtype, int inlet, int poll, int
     double lookdelta = 0;
     bool prevwet = false, lookahead = true, newperiod = true, finished = false;
 
+    long lastbar = cur;  // the period of the last bar (labelled at the end)
     auto bar = [&](double value) {
-        fa[bars] = (float)value;
-        PeriodLabel(edatestr, cur, kind);
-        if (bars == 0)
-            memcpy(bdatestr, edatestr, sizeof bdatestr);
-        bars++;
+        fa[bars++] = (float)value;
+        lastbar = cur;
     };
 
     while (!finished) {
@@ -142,11 +139,10 @@ int gr_totals(GraphFile &outf, int iset, int graphtype, int inlet, int poll, int
         prevload = load;
     }
     npoints = bars;
-    if (bars == 0) {
-        // No step in the period: the axis shows the period asked for.
-        PeriodLabel(bdatestr, first, kind);
-        PeriodLabel(edatestr, last, kind);
-    }
+    // The axis runs from the first bar to the last; without a bar it shows
+    // the period asked for.
+    PeriodLabel(bdatestr, first, kind);
+    PeriodLabel(edatestr, bars == 0 ? last : lastbar, kind);
 
     static const char *const kWord[] = {"Daily", "Monthly", "Annual"};
     static const char *const kAxis[] = {"Days", "Months", "Years"};
