@@ -252,7 +252,7 @@ bool Blank(const std::string &s) { return s.find_first_not_of(' ') == std::strin
 
 std::vector<Observed> ReadObserved(int column)
 {
-    int rows = observe_nrows < 0 ? 0 : observe_nrows > PLOT_MAX_POINTS ? PLOT_MAX_POINTS : observe_nrows;
+    int rows = PlotCount(observe_nrows, PLOT_MAX_POINTS);
     std::vector<Observed> obs((size_t)rows);
     for (int i = 0; i < rows; i++) {
         Observed &o = obs[(size_t)i];

@@ -256,16 +256,16 @@ int gr_line(GraphFile &outf, int iset, int graphtype, int inlet, int poll)
 
 // --- The writers ------------------------------------------------------------------------
 
-namespace {
+int PlotCount(int n, int most) { return n < 0 ? 0 : n > most ? most : n; }
 
-int Count(int n, int most) { return n < 0 ? 0 : n > most ? most : n; }
+namespace {
 
 // One set per chosen inlet and pollutant, inlets in the outer loop.
 void PerInletAndPollutant(GraphFile &fp)
 {
     int n = 1;
-    for (int i = 0; i < Count(ninlet, PLOT_MAX_INLETS); i++)
-        for (int j = 0; j < Count(npoll, PLOT_MAX_POLLS); j++)
+    for (int i = 0; i < PlotCount(ninlet, PLOT_MAX_INLETS); i++)
+        for (int j = 0; j < PlotCount(npoll, PLOT_MAX_POLLS); j++)
             gr_line(fp, n++, gtype, inlet_ind[i], poll_ind[j]);
 }
 
@@ -273,7 +273,7 @@ void PerInletAndPollutant(GraphFile &fp)
 
 void hydrograph(GraphFile &fp)
 {
-    for (int i = 0; i < Count(ninlet, PLOT_MAX_INLETS); i++)
+    for (int i = 0; i < PlotCount(ninlet, PLOT_MAX_INLETS); i++)
         gr_line(fp, i + 1, gtype, inlet_ind[i], 0);
 }
 

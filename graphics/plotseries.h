@@ -56,6 +56,9 @@ std::string PlotLocation(const IntHeader &h, int inlet);
 // "mm/dd/yy hh:mm" of a day number and seconds of the day (into 20 bytes).
 void PlotDateTime(char *out, long jday, double tmday);
 
+// A count of chosen items held to 0 .. most.
+int PlotCount(int n, int most);
+
 // v, or 0 when v is not finite.
 double PlotNumber(double v);
 

@@ -184,8 +184,6 @@ int gr_annual(GraphFile &outf, int iset, int graphtype, int inlet, int poll)
 
 namespace {
 
-int Count(int n, int most) { return n < 0 ? 0 : n > most ? most : n; }
-
 // The writer of the selection's time increment: 1 daily, 2 monthly, any
 // other value annual.
 int Kind() { return period == 1 ? PLOT_DAILY : period == 2 ? PLOT_MONTHLY : PLOT_ANNUAL; }
@@ -194,15 +192,15 @@ int Kind() { return period == 1 ? PLOT_DAILY : period == 2 ? PLOT_MONTHLY : PLOT
 
 void flowvolume(GraphFile &fp)
 {
-    for (int i = 0; i < Count(ninlet, PLOT_MAX_INLETS); i++)
+    for (int i = 0; i < PlotCount(ninlet, PLOT_MAX_INLETS); i++)
         gr_totals(fp, i + 1, gtype, inlet_ind[i], 0, Kind());
 }
 
 void loading(GraphFile &fp)
 {
     int n = 1;
-    for (int i = 0; i < Count(ninlet, PLOT_MAX_INLETS); i++)
-        for (int j = 0; j < Count(npoll, PLOT_MAX_POLLS); j++)
+    for (int i = 0; i < PlotCount(ninlet, PLOT_MAX_INLETS); i++)
+        for (int j = 0; j < PlotCount(npoll, PLOT_MAX_POLLS); j++)
             gr_totals(fp, n++, gtype, inlet_ind[i], poll_ind[j], Kind());
 }
 
