@@ -340,9 +340,13 @@ void IntSetInfo(const IntHeader &h, IntFileInfo *info)
     info->metric = h.us() ? 0 : 1;
     int nq = h.nq();
     for (int k = 0; k < nq && k < INT_MAX_POLLUTANTS; k++) {
-        Trimmed(h.pname[k], info->pname[k]);
-        Trimmed(h.punit[k], info->punit[k]);
-        info->ndim[k] = h.ndim[k];
+        // A header read only to the names has no units or kinds.
+        if ((size_t)k < h.pname.size())
+            Trimmed(h.pname[k], info->pname[k]);
+        if ((size_t)k < h.punit.size())
+            Trimmed(h.punit[k], info->punit[k]);
+        if ((size_t)k < h.ndim.size())
+            info->ndim[k] = h.ndim[k];
     }
 }
 
@@ -352,6 +356,10 @@ int getrtime(IntSource &src, long *day_start, float *time_start, long *day_end, 
     int rc = IntReadHeader(src, &h, INT_UPTO_QCONV, INT_MAX_POLLUTANTS);
     if (rc != 1)
         return rc;
+    // A whole header describes the file chosen, also when a step is cut
+    // afterwards: the screens then list this file's pollutants, never those
+    // of the file read before.
+    IntSetInfo(h, &intinfo);
     // Every step record has the same size, so the last step is found without
     // reading the others: after n whole steps fewer than 8 bytes remain, or
     // a step begins there and is cut.
@@ -360,7 +368,6 @@ int getrtime(IntSource &src, long *day_start, float *time_start, long *day_end, 
     uint64_t n = src.Left() / each;
     if (src.Left() % each >= 8)
         return INT_SHORT;
-    IntSetInfo(h, &intinfo);
     if (n == 0) {
         *day_start = *day_end = 0;
         *time_start = *time_end = 0;
@@ -394,7 +401,10 @@ int IntStepReader::Start(int rc)
     steps_ = 0;
     nvals_ = 0;
     if (rc != 1) {
-        // No steps to read after a failed open.
+        // No steps to read after a failed open, and no header of a file
+        // opened before.
+        if (rc == INT_CANNOT_OPEN)
+            h_ = IntHeader();
         first_ = src_.Size();
         src_.Seek(first_);
         return rc;

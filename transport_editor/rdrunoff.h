@@ -192,7 +192,9 @@ void IntSetInfo(const IntHeader &h, IntFileInfo *info);
 // INT_NO_STEP, with the four values 0 (intinfo is set); INT_CANNOT_OPEN;
 // INT_SHORT (cut in the header or inside a step; the file's last step is
 // checked to be whole: the steps are of one size, so no other step is read);
-// INT_BEYOND.  intinfo is changed only by results 1 and INT_NO_STEP.
+// INT_BEYOND.  intinfo is set whenever the header is whole (results 1 and
+// INT_NO_STEP, and INT_SHORT for a cut step) and left as it was otherwise;
+// the four values are set only by 1 and INT_NO_STEP.
 int getrtime(const char *int_file, long *day_start, float *time_start, long *day_end,
              float *time_end);
 int getrtime(IntSource &src, long *day_start, float *time_start, long *day_end, float *time_end);

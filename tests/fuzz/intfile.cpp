@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     long d0, d1;
     float t0, t1;
     getrtime(src, &d0, &t0, &d1, &t1);
-    if (intinfo.metric != 0 && intinfo.metric != 1)
+    // The program-wide values are read by count: never more than the tables.
+    if ((intinfo.metric != 0 && intinfo.metric != 1) || intinfo.nqual > INT_MAX_POLLUTANTS)
         __builtin_trap();
 
     IntStepReader r;

@@ -34,6 +34,7 @@
 #ifndef INTSPEC_H
 #define INTSPEC_H
 
+#include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -337,9 +338,11 @@ inline bool IntEmit(const IntSpec &spec, const std::function<bool(const std::str
                 return true;
             if (r > 0) {
                 tmday += s.delta;
-                while (tmday >= 86400) {
-                    tmday -= 86400;
-                    jday = (int32_t)countday(daycount(jday) + 1);
+                // Whole days at once (a huge or broken delta never loops long).
+                if (tmday >= 86400 && tmday < 86400.0 * 1e6) {
+                    double days = floor(tmday / 86400);
+                    tmday -= days * 86400;
+                    jday = (int32_t)countday(daycount(jday) + (long)days);
                 }
             }
             if (!put(len + I32(jday) + F32((float)tmday) + F32(s.delta)) || !put(values) || !put(len))

@@ -217,8 +217,13 @@ TEST_F(Interface, MissingFiles)
     EXPECT_EQ(getunit(f.c_str()), INT_CANNOT_OPEN);
     EXPECT_EQ(getrtime(f.c_str(), &d0, &t0, &d1, &t1), INT_CANNOT_OPEN);
     EXPECT_EQ(getunit(""), INT_CANNOT_OPEN);
+    // A reader that opened a file before keeps none of its header.
     IntStepReader r;
+    std::string good = ifx::Write(dir + "GOOD.int", ifx::Int(kTwoByTwo));
+    ASSERT_EQ(r.Open(good.c_str()), 1);
     EXPECT_EQ(r.Open(f.c_str()), INT_CANNOT_OPEN);
+    EXPECT_EQ(r.Header().locats, 0);
+    EXPECT_EQ(r.Next(0), INT_BEYOND);
 }
 
 TEST_F(Interface, StepsOfTwoLocationsAndTwoPollutants)
@@ -342,6 +347,21 @@ TEST_F(Interface, TimeSpanAndProgramWideValues)
     EXPECT_EQ(d0, 90001);
     EXPECT_EQ(d1, 90002);  // 2000 minutes later: day 2, 09:20
     EXPECT_FLOAT_EQ(t1, 2000 * 60 - 86400);
+
+    // A file cut inside a step still has a whole header: the values are its
+    // own, not those of the file read before.
+    std::string two = ifx::Int(kTwoByTwo);
+    std::string cut = ifx::Write(dir + "CUT.int", two.substr(0, two.size() - 10));
+    ASSERT_EQ(getrtime(one.c_str(), &d0, &t0, &d1, &t1), 1);
+    d1 = -1;
+    EXPECT_EQ(getrtime(cut.c_str(), &d0, &t0, &d1, &t1), INT_SHORT);
+    EXPECT_EQ(d1, -1);
+    EXPECT_EQ(intinfo.nqual, 2);
+    EXPECT_STREQ(intinfo.pname[0], "SS");
+    EXPECT_STREQ(intinfo.pname[1], "COLI");
+    EXPECT_STREQ(intinfo.punit[1], "MPN/100");
+    EXPECT_EQ(intinfo.ndim[1], 1);
+    EXPECT_EQ(intinfo.metric, 1);
 }
 
 // Many steps of every location through a file larger than the reader's
