@@ -453,7 +453,8 @@ int IntStepReader::ReadStep(int from, int count)
         vals_.resize(n);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     // The file's layout is the machine's own: the values are copied whole.
-    memcpy(vals_.data(), raw_.data(), n * 4);
+    if (n > 0)
+        memcpy(vals_.data(), raw_.data(), n * 4);
 #else
     for (size_t k = 0; k < n; k++)
         vals_[k] = MetFloat32(raw_.data() + 4 * k);
