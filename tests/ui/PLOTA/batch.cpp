@@ -26,7 +26,13 @@ TEST_F(PlotaBatch, DrawsTheSelectionNamed)
 {
     const std::string before = ui::ReadFile("PLOTA002.INP");
     EXPECT_EQ(ui::RunProgram("PLOTA", "/rPLOTA002.INP"), 0);
-    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "OPTION MULTIVIEW\r\nTOTVIEW 1\r\n");
+    std::string text = ui::ReadFile("plotview.tmp");
+    const std::string head = "OPTION MULTIVIEW\r\nTOTVIEW 1\r\n"
+                             "TITLE TSS, lead and fecal coliforms at inlet 10 (Concentration vs. Time)\r\n";
+    EXPECT_EQ(plota::Head(text, head), head);
+    EXPECT_EQ(plota::Lines(text, "LEGEND "),
+              (std::vector<std::string>{"LEGEND Inlet 10 TSS (mg/l)", "LEGEND Inlet 10 LEAD (ug/l)",
+                                        "LEGEND Inlet 10 FECAL (MPN/l)"}));
     EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
     EXPECT_EQ(ui::ReadFile("plotview.seen"), ui::ReadFile("plotview.tmp"));
     EXPECT_EQ(ui::ReadFile("errlog.log"), "");
@@ -37,7 +43,8 @@ TEST_F(PlotaBatch, DrawsTheSelectionNamed)
     for (const char *f : {"EDITA002.INT", "PLOTA004.INP", "plotview.exe"})
         CopyFileA(f, (std::string("sub\\") + f).c_str(), FALSE);
     EXPECT_EQ(ui::RunProgram("PLOTA", "/r sub\\PLOTA004.INP"), 0);
-    EXPECT_EQ(ui::ReadFile("sub\\plotview.tmp"), "OPTION MULTIVIEW\r\nTOTVIEW 1\r\n");
+    EXPECT_EQ(plota::Lines(ui::ReadFile("sub\\plotview.tmp"), "TITLE "),
+              (std::vector<std::string>{"TITLE Daily runoff depth, May 14 to 20, 1991 (Daily Total Flow)"}));
     EXPECT_EQ(ui::ReadFile("sub\\errlog.log"), "");
 }
 

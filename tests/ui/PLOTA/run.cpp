@@ -8,6 +8,8 @@
 #include "plotids.h"
 #include "plotstate.h"
 
+#include "../tools/intspec.h"
+
 #include <dlgs.h>
 
 // The selections the dialog chose, in list order.
@@ -22,6 +24,22 @@ const char *const kSelections[] = {"PLOTA001.INP", "PLOTA002.INP", "PLOTA003.INP
                                    "PLOTA005.INP"};
 
 std::string g_help;
+
+// The title line of the graph of a sample selection.
+std::string Title(const std::string &file)
+{
+    static const std::pair<const char *, const char *> titles[] = {
+        {"PLOTA001.INP", "TITLE Flow at inlets 10 and 20, storm of May 14, 1991 (Flow Rate vs. Time)"},
+        {"PLOTA002.INP", "TITLE TSS, lead and fecal coliforms at inlet 10 (Concentration vs. Time)"},
+        {"PLOTA003.INP", "TITLE TSS load at inlets 10 and 30 (Mass Rate vs. Time)"},
+        {"PLOTA004.INP", "TITLE Daily runoff depth, May 14 to 20, 1991 (Daily Total Flow)"},
+        {"PLOTA005.INP", "TITLE Land use of the sample watershed (Land Use Distribution)"},
+    };
+    for (const auto &t : titles)
+        if (file == t.first)
+            return t.second;
+    return "";
+}
 
 bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
 
@@ -166,7 +184,12 @@ TEST_F(PlotaRun, TheDialogOffersTheFoldersSelectionsAndTakesAtMostFour)
         if (i != 2)
             want.push_back(d.entries[i].substr(0, 12));
     EXPECT_EQ(Strings(msfname, msfname + 4), want);
-    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "OPTION MULTIVIEW\r\nTOTVIEW 4\r\n");
+    std::string text = ui::ReadFile("plotview.tmp");
+    EXPECT_EQ(plota::Head(text, "OPTION MULTIVIEW\r\nTOTVIEW 4\r\nTITLE "), "OPTION MULTIVIEW\r\nTOTVIEW 4\r\nTITLE ");
+    Strings titles;
+    for (const std::string &f : want)
+        titles.push_back(Title(f));
+    EXPECT_EQ(plota::Lines(text, "TITLE "), titles);
     EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
     EXPECT_EQ(ui::ReadFile("plotview.seen"), ui::ReadFile("plotview.tmp"));
 
@@ -240,7 +263,10 @@ TEST_F(PlotaRun, TheCurrentSelectionKeepsItsPeriod)
     Run({IDOK});
     EXPECT_EQ(d.shown, 1);
     EXPECT_EQ(msfname[0], "PLOTA004.INP");
-    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "OPTION MULTIVIEW\r\nTOTVIEW 1\r\n");
+    std::string text = ui::ReadFile("plotview.tmp");
+    EXPECT_EQ(plota::Head(text, "OPTION MULTIVIEW\r\nTOTVIEW 1\r\n"), "OPTION MULTIVIEW\r\nTOTVIEW 1\r\n");
+    EXPECT_EQ(plota::Lines(text, "TITLE "), (Strings{Title("PLOTA004.INP")}));
+    EXPECT_EQ(plota::Lines(text, "YLABEL "), (Strings{"YLABEL Flow (mm)"}));
     ASSERT_EQ(screen, 1);
     dlg = hDlgSCREEN;
     ASSERT_TRUE(dlg);
@@ -253,6 +279,61 @@ TEST_F(PlotaRun, TheCurrentSelectionKeepsItsPeriod)
     EXPECT_EQ(ui::Stored(1, 19), "14");
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
               "[Run Graphics] Current selections will be saved to the current filename.\n");
+}
+
+// Two selections of one interface file whose pollutants differ in their
+// units: each graph's labels follow its own selection.  The file worked out
+// by hand: concentrations are the loads over the flows, hours the summed
+// step lengths.
+TEST_F(PlotaRun, TwoSelectionsOfPollutantsInDifferentUnits)
+{
+    ui::WriteFile("EDITA901.INT", IntBytesOf("locations 5\n"
+                                             "pollutant SS mg/l 0\n"
+                                             "pollutant PB ug/l 2\n"
+                                             "step 91001 0 3600 1 10 0.5\n"
+                                             "step 91001 3600 3600 2 40 2\n"
+                                             "step 91001 7200 3600 4 40 8\n"));
+    plota::Selection both;
+    both.desc = "SS and lead at inlet 5";
+    both.intfile = "EDITA901.INT";
+    both.type = 2;
+    both.inlets = {"5       "};
+    both.bdate = both.edate = "01/01/91";
+    both.bhour = "0";
+    both.ehour = "2";
+    both.polls = {"SS", "PB"};
+    plota::Selection lead = both;
+    lead.desc = "Lead at inlet 5";
+    lead.polls = {"PB"};
+    ui::WriteFile("PLOTA901.INP", plota::SelectionFile(both));
+    ui::WriteFile("PLOTA902.INP", plota::SelectionFile(lead));
+
+    Dialog d;
+    AnswerSelection(&d, {"PLOTA901.INP", "PLOTA902.INP"});
+    Run();
+    ASSERT_EQ(d.shown, 1);
+    const std::string blocks[2] = {
+        "TITLE SS and lead at inlet 5 (Concentration vs. Time)\r\n"
+        "NGTYPE 6\r\nNSTYLE 4096\r\nNSETS 2\r\n"
+        "XLABEL Hours (01/01/91 00:00  to  01/01/91 02:00)\r\n"
+        "YLABEL Conc\r\n"
+        "LEGEND Inlet 5 SS (mg/l)\r\nNPOINTS 3\r\n10 0\r\n20 1\r\n10 2\r\n"
+        "LEGEND Inlet 5 PB (ug/l)\r\nNPOINTS 3\r\n0.5 0\r\n1 1\r\n2 2\r\n",
+        "TITLE Lead at inlet 5 (Concentration vs. Time)\r\n"
+        "NGTYPE 6\r\nNSTYLE 4096\r\nNSETS 1\r\n"
+        "XLABEL Hours (01/01/91 00:00  to  01/01/91 02:00)\r\n"
+        "YLABEL Conc (ug/l)\r\n"
+        "LEGEND Inlet 5 PB\r\nNPOINTS 3\r\n0.5 0\r\n1 1\r\n2 2\r\n",
+    };
+    // The blocks stand in the order of the dialog's list.
+    bool first = msfname[0] == "PLOTA901.INP";
+    EXPECT_EQ(msfname[first ? 1 : 0], first ? "PLOTA902.INP" : "PLOTA901.INP");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"),
+              "OPTION MULTIVIEW\r\nTOTVIEW 2\r\n" + blocks[first ? 0 : 1] + blocks[first ? 1 : 0]);
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    DeleteFileA("PLOTA901.INP");
+    DeleteFileA("PLOTA902.INP");
 }
 
 }  // namespace
