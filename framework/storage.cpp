@@ -372,6 +372,7 @@ void ClearStorage()
     for (int s = 0; s < MAXSCREENS; s++) {
         ScreenInfo &si = SI[s];
         si.ncontrols = 0;
+        si.maxcontrols = 0;
         si.totalinst = 1;
         si.curinst = 1;
         si.jumpcnt = 1;

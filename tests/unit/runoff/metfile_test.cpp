@@ -133,10 +133,11 @@ TEST(EditaMetFile, FlagsStationsAndRecords)
 
 TEST(EditaMetFile, DamagedMetFiles)
 {
-    // A header promising 30000 records that then ends: the rest reads empty.
+    // A header promising 30000 records that then ends: no more records than
+    // the six bytes left can hold lines, the rest of them empty.
     std::vector<MetRecord> rec;
     ASSERT_TRUE(ReadMetRecords(MetPath("METTRUNC.MET"), &rec));
-    EXPECT_EQ(rec.size(), 30000u);
+    EXPECT_EQ(rec.size(), 7u);
     EXPECT_EQ(rec[1].year, "91");
     EXPECT_EQ(rec[2].year, "");
     EXPECT_EQ(rec[0].month, "");
@@ -151,7 +152,7 @@ TEST(EditaMetFile, DamagedMetFiles)
         {"1 7", 2, false},
         {"1 99 1 x\r\n", 2, false},            // more fields than a screen holds
         {"1 0 1 2 0 1 -3 ", 2, false},         // a negative row count
-        {"1 0 1 2 1 1 99999 GAGE1", 2, true},  // held at 32767 rows
+        {"1 0 1 2 1 1 99999 GAGE1", 2, true},  // held at the bytes left
         {"1 0 1 3 5 1 2 a\r\nb", 3, true},     // screen 2 missing: the next one read
         {"1 0 1 3 5 1 2 a\r\nb", 4, false},
         {"1 0 1 2 1 1 1 \x1a" "GAGE1", 2, true},  // 0x1A ends the file
