@@ -97,6 +97,7 @@ bool ReadText(int fh, std::string *text)
 // the line of field c.
 bool whole[MAXSCREENS][MAXCONTROLS];
 bool cut[MAXSCREENS][MAXCONTROLS];
+bool anycut[MAXSCREENS];
 
 // Returns true when the line held all its numbers.
 bool ScreenLine(int fh, int s)
@@ -162,11 +163,12 @@ bool FieldLine(int fh, int s, int c)
 std::string Incomplete()
 {
     for (int s = 1; s < MAXSCREENS; s++) {
-        for (int c = 0; c < MAXCONTROLS; c++)
-            if (cut[s][c])
-                return c == 0 ? "the line of screen " + std::to_string(s) + " is cut short"
-                              : "the line of field " + std::to_string(c) + " of screen " + std::to_string(s) +
-                                    " is cut short";
+        if (anycut[s])
+            for (int c = 0; c < MAXCONTROLS; c++)
+                if (cut[s][c])
+                    return c == 0 ? "the line of screen " + std::to_string(s) + " is cut short"
+                                  : "the line of field " + std::to_string(c) + " of screen " + std::to_string(s) +
+                                        " is cut short";
         if (!whole[s][0])
             continue;
         for (int c = 1; c <= SI[s].ncontrols; c++)
@@ -192,6 +194,7 @@ void initarraydef(HWND hWnd)
 
     memset(whole, 0, sizeof whole);
     memset(cut, 0, sizeof cut);
+    memset(anycut, 0, sizeof anycut);
     int fh = bopenwenv(inifilename, FE_OF_READ, "TALV");
     if (fh == -1) {
         std::string msg = std::string("File: ") + inifilename + " not found!";
@@ -215,6 +218,7 @@ void initarraydef(HWND hWnd)
         }
         bool all = c == 0 ? ScreenLine(fh, s) : FieldLine(fh, s, c);
         (all ? whole : cut)[s][c] = true;
+        anycut[s] = anycut[s] || !all;
         // A field line whose numbers ended it, or any other line end.
         if (!eoln)
             SkipLine(fh);

@@ -8,8 +8,9 @@
 // its rest dropped; the end of the file ends the read.  No count read from
 // a file is looped or allocated on beyond what the bytes left can hold.
 // Readfile reports a damaged file (one that ends inside a screen's values,
-// holds something else where a screen's header belongs, or declares more
-// fields, rows or instances than the screen holds) once, when it is read.
+// holds something else where a screen's header belongs, holds a screen
+// out of order, or declares more fields, rows or instances than the screen
+// holds) once, when it is read.
 #include "ronescr.h"
 
 #include "file.h"
@@ -195,6 +196,8 @@ int Readfile(const char *filename)
             damage.Note(Screen(s) + " is no screen of this program");
             break;
         }
+        if (s <= last)
+            damage.Note(Screen(s) + " comes after " + Screen(last));
         ScreenInfo &si = SI[s];
         if (n > si.maxcontrols)
             damage.Note(Screen(s) + " declares " + std::to_string(n) + " fields (it holds at most " +

@@ -313,7 +313,7 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
              EXPECT_EQ(4, SI[2].nrows);
              EXPECT_EQ("2", t->Row(2, 1, 1, 2));
          }},
-        {"an over-long line", "5 2 1 " + longv + "\r\n" + Lines({"q"}) + "1 1 1 " + Lines({"a"}), "",
+        {"an over-long line", "1 1 1 " + Lines({"a"}) + "5 2 1 " + longv + "\r\n" + Lines({"q"}), "",
          [](Saved *t) {
              EXPECT_EQ("xxxxxx", t->Get(5, 1, 1));  // cut to the field's length
              EXPECT_EQ("q", t->Get(5, 2, 1));
@@ -346,6 +346,8 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
          [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
         {"something else after a block", "1 1 1 " + Lines({"a"}) + "and more\r\n",
          "what follows screen 1 is no screen's header", [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
+        {"a screen out of order", "5 1 1 " + Lines({"x"}) + "1 1 1 " + Lines({"a"}),
+         "screen 1 comes after screen 5", [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
         {"blank lines at the end are no damage", "1 1 1 " + Lines({"a", "", ""}) + "\x1a", "",
          [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
         {"many fields: 58 kept, the rest read", [] {
