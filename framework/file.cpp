@@ -32,17 +32,17 @@ char inbuf[FE_BUFSIZE];
 bool ateof = false;  // 0x1A or the physical end was met
 
 // An open file: on disk, or one of the memory files.
-struct OpenFile {
+struct LayerFile {
     FILE *f = 0;
     std::string *mem = 0;
     size_t pos = 0;  // next byte of a memory file
 };
-std::vector<OpenFile> files(1);  // files[fh]; handle 0 is never given out
+std::vector<LayerFile> files(1);  // files[fh]; handle 0 is never given out
 
 bool memon = false;
 std::map<std::string, std::string> memfiles;
 
-OpenFile *FileOf(int fh)
+LayerFile *FileOf(int fh)
 {
     if (fh <= 0 || (size_t)fh >= files.size() || (!files[fh].f && !files[fh].mem))
         return 0;
@@ -50,7 +50,7 @@ OpenFile *FileOf(int fh)
 }
 
 // Up to n bytes of the open file into buf; the bytes read.
-size_t ReadSome(OpenFile *o, char *buf, size_t n)
+size_t ReadSome(LayerFile *o, char *buf, size_t n)
 {
     if (o->f)
         return fread(buf, 1, n, o->f);
@@ -61,7 +61,7 @@ size_t ReadSome(OpenFile *o, char *buf, size_t n)
     return take;
 }
 
-bool WriteSome(OpenFile *o, const char *data, size_t n)
+bool WriteSome(LayerFile *o, const char *data, size_t n)
 {
     if (o->f)
         return fwrite(data, 1, n, o->f) == n;
@@ -69,7 +69,7 @@ bool WriteSome(OpenFile *o, const char *data, size_t n)
     return true;
 }
 
-void ToEnd(OpenFile *o)
+void ToEnd(LayerFile *o)
 {
     if (o && o->f)
         fseek(o->f, 0, SEEK_END);
@@ -83,7 +83,7 @@ int NextByte(int fh)
     if (ateof)
         return -1;
     if (bufloc >= buftot) {
-        OpenFile *o = FileOf(fh);
+        LayerFile *o = FileOf(fh);
         buftot = o ? (int)ReadSome(o, inbuf, sizeof inbuf) : 0;
         bufloc = 0;
         if (buftot <= 0) {
@@ -103,7 +103,7 @@ int NextByte(int fh)
     return c;
 }
 
-int Slot(const OpenFile &o)
+int Slot(const LayerFile &o)
 {
     for (size_t i = 1; i < files.size(); i++)
         if (!files[i].f && !files[i].mem) {
@@ -152,7 +152,7 @@ int bopen(const char *fname, int ftype)
     ateof = false;
     if (!fname || !*fname)
         return -1;
-    OpenFile o;
+    LayerFile o;
     if (memon) {
         if (ftype & FE_OF_CREATE) {
             o.mem = &memfiles[fname];
@@ -174,11 +174,11 @@ int bopen(const char *fname, int ftype)
 int bclose(int fh)
 {
     int r = 0;
-    OpenFile *o = FileOf(fh);
+    LayerFile *o = FileOf(fh);
     if (o) {
         if (o->f)
             r = fclose(o->f) == 0 ? 0 : -1;
-        *o = OpenFile();
+        *o = LayerFile();
     }
     bufloc = buftot = 0;
     ateof = false;
@@ -187,7 +187,7 @@ int bclose(int fh)
 
 long bleft(int fh)
 {
-    OpenFile *o = FileOf(fh);
+    LayerFile *o = FileOf(fh);
     if (!o || ateof)
         return 0;
     long buffered = buftot > bufloc ? buftot - bufloc : 0;
@@ -425,7 +425,7 @@ int bscanf(int fh, const char *frm, ...)
 
 int bwrite(int fh, const char *line)
 {
-    OpenFile *o = FileOf(fh);
+    LayerFile *o = FileOf(fh);
     if (!o || !line)
         return -1;
     const char *lf = strchr(line, '\n');

@@ -166,6 +166,19 @@ void AnswerBoxes(std::vector<UINT> answers)
 
 void OnDialog(std::function<void(HWND)> handler) { g_dialog = std::move(handler); }
 
+void HoldKey(int vk, bool down)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[vk & 0xFF] = down ? 0x80 : 0;
+    // The generic Shift and Ctrl and their left-hand keys go together.
+    if (vk == VK_SHIFT)
+        keys[VK_LSHIFT] = keys[VK_SHIFT];
+    if (vk == VK_CONTROL)
+        keys[VK_LCONTROL] = keys[VK_CONTROL];
+    SetKeyboardState(keys);
+}
+
 std::string Text(HWND h)
 {
     if (!h)

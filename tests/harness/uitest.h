@@ -41,6 +41,10 @@ void AnswerBoxes(std::vector<UINT> answers);
 // handler the dialog is cancelled (IDCANCEL).
 void OnDialog(std::function<void(HWND dlg)> handler);
 
+// Holds a key down, or lets it go, in the keyboard state the program reads
+// (GetKeyState), as the keyboard would; for keys the test posts itself.
+void HoldKey(int vk, bool down);
+
 // Text of a window or of a dialog's control.
 std::string Text(HWND h);
 std::string Text(HWND dlg, int id);

@@ -153,10 +153,11 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
                              "The model input deck deck_snow.RUN was not written.";
     std::vector<float> twenty(20, 1.0f);
 
-    // The batch run: the message goes to errlog.log.
+    // The batch run: the message goes to errlog.log, and the exit code says
+    // that no deck was written.
     ui::WriteFile("deck_snow.RUN", "previous deck\r\n");
     ui::WriteFile("deck_si.MT4", Reals(twenty));
-    ASSERT_EQ(0, ui::RunProgram("EDITA", "/rdeck_snow.inp"));
+    ASSERT_EQ(1, ui::RunProgram("EDITA", "/rdeck_snow.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
     EXPECT_FALSE(Exists("deck_snow.RUN.new"));
     EXPECT_FALSE(Exists("qexec.TEM"));
@@ -190,7 +191,7 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     std::string aside = ui::WorkDir() + "\\qexec.EX_";
     ASSERT_TRUE(MoveFileA(engine.c_str(), aside.c_str()));
 
-    ASSERT_EQ(0, ui::RunProgram("EDITA", "/rdeck_print.inp"));
+    ASSERT_EQ(1, ui::RunProgram("EDITA", "/rdeck_print.inp"));
     EXPECT_EQ(Expected("deck_print"), ui::ReadFile("deck_print.RUN"));
     EXPECT_EQ("deck_print\r\n", ui::ReadFile("qexec.TEM"));
     EXPECT_EQ("*** deck_print.inp ***\r\nThe engine qexec.EXE could not be started.\r\n", ui::ReadFile("errlog.log"));
