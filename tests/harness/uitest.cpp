@@ -17,6 +17,7 @@ HHOOK g_cbt;
 std::vector<Box> g_boxes;
 std::deque<UINT> g_answers;
 std::function<void(HWND)> g_dialog;
+std::function<bool()> g_duringbox;
 bool g_started;
 
 std::string ClassOf(HWND h)
@@ -56,7 +57,8 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
                 }
                 b.answered = id;
                 g_boxes.push_back(b);
-                PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(h, id));
+                if (!g_duringbox || !g_duringbox())
+                    PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(h, id));
             } else if (g_dialog) {
                 // Let the dialog finish its WM_INITDIALOG first.
                 struct Later {
@@ -165,6 +167,8 @@ void AnswerBoxes(std::vector<UINT> answers)
 }
 
 void OnDialog(std::function<void(HWND)> handler) { g_dialog = std::move(handler); }
+
+void DuringBox(std::function<bool()> action) { g_duringbox = std::move(action); }
 
 void HoldKey(int vk, bool down)
 {

@@ -36,6 +36,12 @@ std::vector<Box> TakeBoxes();
 // IDOK, IDYES, or its first button.  Answers are ids: IDYES, IDNO, IDCANCEL, IDOK.
 void AnswerBoxes(std::vector<UINT> answers);
 
+// Called for each message box as it comes up, before the test answers it
+// (what a user does while a box is up: let go of a key...); when it gives
+// true it has answered the box itself (with keys, say) and the test posts
+// no answer.  nullptr stops.
+void DuringBox(std::function<bool()> action);
+
 // Called for each other dialog (a file dialog, the Index, ...) when it
 // activates; the handler fills it in and posts its command.  Without a
 // handler the dialog is cancelled (IDCANCEL).

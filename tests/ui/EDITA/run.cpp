@@ -206,6 +206,9 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     EXPECT_EQ("Error", boxes[0].caption);
     EXPECT_EQ("The engine qexec.EXE could not be started.", boxes[0].text);
     EXPECT_EQ("deck_print\r\n", ui::ReadFile("qexec.TEM"));
+    // After OK the keys go to the open screen's field again.
+    ASSERT_TRUE(hDlgSCREEN != 0);
+    EXPECT_TRUE(IsChild(hDlgSCREEN, GetFocus())) << GetFocus() << " " << hWndMain;
 
     MoveFileA(aside.c_str(), engine.c_str());
 }
