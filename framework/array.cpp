@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "arith.h"
-#include "display.h"
 #include "clip.h"
+#include "display.h"
 #include "globals.h"
 #include "gridlayout.h"
 #include "hooks.h"

@@ -93,6 +93,15 @@ bool Fits(int fh, long long n, long long m, long long lines)
     return n * m * lines <= (long long)bleft(fh) + 1;
 }
 
+// One value line: the text as stored and the line end (a value holds no
+// line feed: every value was read as one line).
+int PutLine(int fh, const char *val)
+{
+    int a = bwrite(fh, val);
+    int b = bwrite(fh, "\n");
+    return a < 0 || b < 0 ? -1 : a + b;
+}
+
 bool HasRowCount(int s) { return SI[s].screentype == 0 || SI[s].maxrows > 0; }
 
 bool IsList(int s, int c) { return SI[s].screentype != 0 && c < MAXCONTROLS && SI[s].CI[c].controltype == 7; }
@@ -146,13 +155,13 @@ int Savefile(const char *filename)
             for (int k = 1; k <= ti && ok; k++) {
                 if (!rowfield) {
                     GetField(s, c, k, val);
-                    w(bprintf(fh, "%s\n", val));
+                    w(PutLine(fh, val));
                 } else if (rc == 0) {
-                    w(bprintf(fh, "\n"));
+                    w(bwrite(fh, "\n"));
                 } else {
                     for (int r = 1; r <= rc && ok; r++) {
                         GetArrayField(s, c, k, r, val);
-                        w(bprintf(fh, "%s\n", val));
+                        w(PutLine(fh, val));
                     }
                 }
             }

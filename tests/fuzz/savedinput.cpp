@@ -121,6 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (h && (long long)n * (r > 0 ? r : 1) > (long long)size + 1)
         __builtin_trap();
     MemFree(h);
+    // What the run allocated goes with it (else libFuzzer suspects a leak
+    // and runs the input again to look for one).
+    FreeDataStorage();
     bmemfiles(false);
     return 0;
 }

@@ -234,6 +234,43 @@ bool CopyTestData(const std::string &name, const std::string &as)
     return CopyOne(src, g_workdir + "\\" + (as.empty() ? name : as));
 }
 
+bool CopySample(const std::string &program, const std::string &dir)
+{
+    std::string from = std::string("Z:") + FE_TESTDATA + "/../../resources/" + program + "/sample";
+    for (char &c : from)
+        if (c == '/')
+            c = '\\';
+    std::string to = g_workdir + (dir.empty() ? "" : "\\" + dir);
+    WIN32_FIND_DATAA fd;
+    HANDLE f = FindFirstFileA((from + "\\*").c_str(), &fd);
+    if (f == INVALID_HANDLE_VALUE)
+        return false;
+    bool ok = true;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ok = CopyOne(from + "\\" + fd.cFileName, to + "\\" + fd.cFileName) && ok;
+    } while (FindNextFileA(f, &fd));
+    FindClose(f);
+    return ok;
+}
+
+std::string BoxTexts(const std::vector<Box> &boxes)
+{
+    std::string s;
+    for (const Box &b : boxes)
+        s += "[" + b.caption + "] " + b.text + "\n";
+    return s;
+}
+
+void PressKey(WORD vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
+}
+
 int RunProgram(const std::string &program, const std::string &args, DWORD ms)
 {
     std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));

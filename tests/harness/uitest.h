@@ -65,6 +65,17 @@ bool WriteFile(const std::string &path, const std::string &bytes);
 // Copies a file from tests/data (FE_TESTDATA) into the working folder.
 bool CopyTestData(const std::string &name, const std::string &as = "");
 
+// Copies the sample data that ships with a program (resources/<program>/
+// sample) into the working folder, or into its folder `dir`.
+bool CopySample(const std::string &program, const std::string &dir = "");
+
+// The boxes as one text, "[caption] text" a line, for a failure message.
+std::string BoxTexts(const std::vector<Box> &boxes);
+
+// A key pressed (or let go) on the keyboard: through the system's input
+// queue, to the window that has the keyboard focus.
+void PressKey(WORD vk, bool up);
+
 // Runs <program>.EXE of the build's bin folder in the working folder with
 // the given arguments, as a process of its own; its exit code, -1 when it
 // did not end within `ms` (it is then ended), -2 when it could not start.

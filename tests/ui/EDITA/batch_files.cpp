@@ -13,25 +13,13 @@
 
 namespace {
 
-std::string Win(std::string p)
-{
-    for (char &c : p)
-        if (c == '/')
-            c = '\\';
-    return p;
-}
-
 // A folder of the working folder with the sample storm, the engine's
 // stand-in and the defaults saved as `input`.
 void MakeRunFolder(const std::string &dir, const std::string &input, const std::string &bytes = "")
 {
     std::string home = ui::WorkDir() + "\\";
     CreateDirectoryA((home + dir).c_str(), 0);
-    std::string sample = Win(std::string("Z:") + FE_TESTDATA + "/../../resources/EDITA/sample/");
-    for (const char *ext : {".MET", ".MT1", ".MT2", ".MT3", ".MT4"}) {
-        std::string name = std::string("STORM") + ext;
-        ASSERT_TRUE(CopyFileA((sample + name).c_str(), (home + dir + "\\" + name).c_str(), FALSE)) << name;
-    }
+    ASSERT_TRUE(ui::CopySample("EDITA", dir));
     ASSERT_TRUE(CopyFileA((home + "qexec.EXE").c_str(), (home + dir + "\\qexec.EXE").c_str(), FALSE));
     ASSERT_TRUE(ui::WriteFile(home + dir + "\\" + input, bytes.empty() ? ui::ReadFile("EDITA.DF") : bytes));
     for (const char *f : {"errlog.log", "standins.log", "qexec.TEM"})

@@ -24,33 +24,6 @@
 
 namespace {
 
-std::string Win(std::string p)
-{
-    for (char &c : p)
-        if (c == '/')
-            c = '\\';
-    return p;
-}
-
-bool CopySample()
-{
-    std::string from = Win(std::string("Z:") + FE_TESTDATA + "/../../resources/EDITA/sample/");
-    for (const char *ext : {".MET", ".MT1", ".MT2", ".MT3", ".MT4"}) {
-        std::string name = std::string("STORM") + ext;
-        if (!CopyFileA((from + name).c_str(), (ui::WorkDir() + "\\" + name).c_str(), FALSE))
-            return false;
-    }
-    return true;
-}
-
-std::string BoxTexts(const std::vector<ui::Box> &boxes)
-{
-    std::string s;
-    for (const ui::Box &b : boxes)
-        s += "[" + b.caption + "] " + b.text + "\n";
-    return s;
-}
-
 // The deck's lines that begin with the card key.
 std::vector<std::string> Cards(const std::string &deck, const std::string &key)
 {
@@ -131,16 +104,6 @@ void Click(int c, int r)
     ui::Pump();
 }
 
-// A key from the keyboard, through the system's input queue.
-void Press(WORD vk, bool up)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
-}
-
 int DarkPixels(int left, int top, int right, int bottom)
 {
     HDC dc = GetDC(hDlgSCREEN);
@@ -177,7 +140,7 @@ class NewUser : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(CopySample());
+        ASSERT_TRUE(ui::CopySample("EDITA"));
         ui::Start();
         ui::TakeBoxes();
     }
@@ -203,7 +166,7 @@ protected:
 TEST_F(NewUser, TheSampleNamesBothGagesAndHoldsAWholeSystem)
 {
     ui::Command(IDM_RUN);
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
     std::string deck = ui::ReadFile("EDITA001.RUN");
     std::vector<std::string> h1 = Cards(deck, "H1");
     ASSERT_EQ(2u, h1.size()) << deck;
@@ -227,7 +190,7 @@ TEST_F(NewUser, TheSampleNamesBothGagesAndHoldsAWholeSystem)
     SendMessageA(g, WM_COMMAND, MAKEWPARAM(IDC_EDITLINE, CBN_SELCHANGE), (LPARAM)type);
     ui::Pump();
     ui::Command(IDM_RUN);
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
     std::vector<std::string> g1 = Cards(ui::ReadFile("EDITA001.RUN"), "G1");
     ASSERT_EQ(3u, g1.size());
     EXPECT_EQ("G1 30 20 3 0 0 0 0 0 0 0 0", g1[2]);
@@ -255,7 +218,7 @@ TEST_F(NewUser, ABadCharacterInANumberIsReportedAndNeverReachesTheDeck)
     ui::AnswerBoxes({IDNO});
     ui::Command(IDM_RUN);
     boxes = ui::TakeBoxes();
-    ASSERT_EQ(2u, boxes.size()) << BoxTexts(boxes);
+    ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("Error", boxes[1].caption);
     EXPECT_EQ("Invalid real number input", boxes[1].text);
     EXPECT_EQ("", ui::ReadFile("EDITA001.RUN"));
@@ -295,14 +258,14 @@ TEST_F(NewUser, ShiftLetGoDuringABoxIsNotHeld)
     // Shift+Tab to COEFF2, whose box takes the key-up of Shift, and the
     // Enter that answers it.
     ui::DuringBox([] {
-        Press(VK_SHIFT, true);
-        Press(VK_RETURN, false);
-        Press(VK_RETURN, true);
+        ui::PressKey(VK_SHIFT, true);
+        ui::PressKey(VK_RETURN, false);
+        ui::PressKey(VK_RETURN, true);
         return true;
     });
-    Press(VK_SHIFT, false);
-    Press(VK_TAB, false);
-    Press(VK_TAB, true);
+    ui::PressKey(VK_SHIFT, false);
+    ui::PressKey(VK_TAB, false);
+    ui::PressKey(VK_TAB, true);
     ui::Pump(5);
     ui::DuringBox(nullptr);
     boxes = ui::TakeBoxes();
@@ -460,7 +423,7 @@ TEST_F(NewUser, ImportOpensTheScreenAgainInTheMainWindow)
         EXPECT_EQ(s, screen);
     }
     ui::OnDialog(nullptr);
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 }
 
 // A damaged saved input is reported when it is opened.
@@ -474,7 +437,7 @@ TEST_F(NewUser, OpeningADamagedInputSaysSo)
     ui::Command(IDM_OPEN);  // nothing changed since New: no save question
     ui::OnDialog(nullptr);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("Error", boxes[0].caption);
     EXPECT_EQ("The file " + ui::WorkDir() + "\\CUT.INP is damaged: it ends inside the values of screen 9.",
               boxes[0].text);

@@ -79,13 +79,6 @@ void Open(const std::string &file)
 }
 
 
-std::string BoxTexts(const std::vector<ui::Box> &boxes)
-{
-    std::string s;
-    for (const ui::Box &b : boxes)
-        s += "[" + b.caption + "] " + b.text + "\n";
-    return s;
-}
 
 class Run : public ::testing::Test {
 protected:
@@ -133,7 +126,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
         Open(name + ".inp");
         ASSERT_EQ(name + ".inp", std::string(inputfilename));
         ui::Command(IDM_RUN);
-        EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
+        EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
         EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
         EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
         EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
@@ -172,7 +165,7 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
     ui::TakeBoxes();
     ui::Command(IDM_RUN);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("Error", boxes[0].caption);
     EXPECT_EQ("The meteorological data file deck_si.MT4 that card C2 needs cannot be opened. "
               "The model input deck deck_snow.RUN was not written.",
@@ -202,7 +195,7 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     ui::TakeBoxes();
     ui::Command(IDM_RUN);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("Error", boxes[0].caption);
     EXPECT_EQ("The engine qexec.EXE could not be started.", boxes[0].text);
     EXPECT_EQ("deck_print\r\n", ui::ReadFile("qexec.TEM"));

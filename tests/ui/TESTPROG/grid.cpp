@@ -893,11 +893,7 @@ namespace {
 // A key as the keyboard gives it, through the system's input queue.
 void Press(WORD vk, bool up)
 {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
+    ui::PressKey(vk, up);
     ui::Pump(2);
 }
 void Stroke(WORD vk, WORD with = 0)
