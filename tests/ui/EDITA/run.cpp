@@ -1,10 +1,11 @@
 // Run and the batch run of EDITA: the runoff deck, the run template and the
 // engine start.  The batch run "EDITA.EXE /rFILE" runs as a program of its
 // own; Open and Run go through the real main window.  Both must write the
-// hand-worked decks of tests/data/edita; the engine stand-in records that it
-// ran and what "qexec.TEM" held.
+// hand-worked decks of tests/data/edita, and so must those decks imported;
+// the engine stand-in records that it ran and what "qexec.TEM" held.
 #include "uitest.h"
 
+#include "edita_res.h"
 #include "globals.h"
 #include "menus.h"
 #include "metfile.h"
@@ -136,6 +137,44 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
     RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ui::Pump(20);
     ui::Screenshot(hWndMain, "edita_after_run");
+}
+
+// Each of those decks, imported through Import > Runoff file, gives itself
+// again on Run and, from the input saved after the import, in the batch
+// run; only the interface file it names follows the new input's name.
+TEST_F(Run, ImportedDecksRunToTheSameDecks)
+{
+    ui::Start();
+    for (const char *d : kDecks) {
+        SCOPED_TRACE(d);
+        std::string name = d;
+        std::string file = "runoff_" + name + ".dat";
+        ASSERT_TRUE(ui::CopyTestData("edita/" + name + ".RUN", file));
+        ui::OnDialog([file](HWND dlg) {
+            SetDlgItemTextA(dlg, edt1, file.c_str());
+            PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        ui::AnswerBoxes({IDYES});
+        ui::Command(IDM_IMPORT_RUNOFF);
+        ui::OnDialog(nullptr);
+        EXPECT_EQ("[Import] Are you sure you want to exit the current input file?\n", BoxTexts(ui::TakeBoxes()));
+        std::string input = inputfilename;
+        std::string base = input.substr(0, input.find('.'));
+        std::string want = Expected(name);
+        std::string assign = "@ 8 '" + name + ".INT'";
+        ASSERT_NE(std::string::npos, want.find(assign));
+        want.replace(want.find(assign), assign.size(), "@ 8 '" + base + ".INT'");
+
+        ui::Command(IDM_RUN);
+        EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
+        EXPECT_EQ(want, ui::ReadFile(base + ".RUN"));
+
+        ui::Command(IDM_SAVE);
+        DeleteFileA((base + ".RUN").c_str());
+        ASSERT_EQ(0, ui::RunProgram("EDITA", "/r" + input));
+        EXPECT_EQ("", ui::ReadFile("errlog.log"));
+        EXPECT_EQ(want, ui::ReadFile(base + ".RUN"));
+    }
 }
 
 // A deck that cannot be completed: reported, the previous deck kept, no run

@@ -1,6 +1,7 @@
 // The runoff deck from saved input files: EDITA's screen definitions, a
 // hand-written saved input and hand-made met companions give, byte for byte,
-// the hand-worked deck beside it in tests/data/edita.
+// the hand-worked deck beside it in tests/data/edita; each of those decks,
+// imported, writes itself again.
 #include "wrtinput.h"
 
 #include "deck.h"
@@ -9,6 +10,7 @@
 #include "init.h"
 #include "metfile.h"
 #include "ronescr.h"
+#include "runoffimport.h"
 #include "storage.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +194,41 @@ TEST_P(GoldenDeck, MatchesTheHandWorkedDeck)
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(expected, Slurp(name + ".RUN"));
     EXPECT_FALSE(std::filesystem::exists(name + ".RUN.new"));
+}
+
+// The graying of every displayed screen from the store, as the framework
+// runs it after New, Open and Import.
+void GrayAll()
+{
+    for (int s = 1; s <= numofscreens; s++) {
+        if (SI[s].display != 1)
+            continue;
+        for (int c = 1; c <= SI[s].ncontrols; c++) {
+            if (SI[s].CI[c].grayed)
+                continue;
+            char v[MAXVALUE + 1] = "";
+            GetField(s, c, 1, v);
+            EditaGrayRules(0, s, c, 1, v, EditaStoreOps);
+        }
+    }
+}
+
+TEST_P(GoldenDeck, ImportsBackToTheSameDeck)
+{
+    // The import as the editor runs it: the defaults, their graying, the
+    // deck, the graying again; then Run.
+    std::string name = GetParam();
+    Spill("deck_met.MET", "");
+    Spill("deck_si.MET", "");
+    ASSERT_EQ(0, Readfile(Native(std::string(FE_TESTDATA) + "/../../resources/EDITA/EDITA.DF").c_str()));
+    EditaFixedLists();
+    GrayAll();
+    std::string message;
+    ASSERT_EQ(0, Import_Edita(Data(name + ".RUN").c_str(), message)) << message;
+    GrayAll();
+    snprintf(inputfilename, sizeof inputfilename, "%s.inp", name.c_str());
+    ASSERT_EQ(WRT_OK, WriteInputFile(&message)) << message;
+    EXPECT_EQ(Slurp(Data(name + ".RUN")), Slurp(name + ".RUN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, GoldenDeck,

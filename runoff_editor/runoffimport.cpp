@@ -1,0 +1,785 @@
+// window-free: the runoff deck import, card by card into the value store.
+#include "runoffimport.h"
+
+#include "deck.h"
+#include "metfile.h"
+#include "storage.h"
+#include "strutil.h"
+
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Card codes of the keys that the formula does not give.
+const int CODE_QL = 1, CODE_QM = 2, CODE_ASSIGN = 3, CODE_ANUM = 4, CODE_NOQUOTE = 5, CODE_RUNOFF = 6,
+          CODE_END = 9999;
+const int CODE_A1 = 699, CODE_B1 = 709;
+
+int ImportCode(const std::string &key)
+{
+    static const struct {
+        const char *key;
+        int code;
+    } special[] = {{"QL", CODE_QL},          {"QM", CODE_QM},         {"@", CODE_ASSIGN},
+                   {"$ANUM", CODE_ANUM},     {"$NOQUOTE", CODE_NOQUOTE}, {"$RUNOFF", CODE_RUNOFF},
+                   {"$ENDPROGRAM", CODE_END}};
+    for (const auto &s : special)
+        if (key == s.key)
+            return s.code;
+    return CardCode(key);
+}
+
+// --- The store, bounded by the screens as the store holds them ---------------
+
+bool HasField(int s, int c) { return s >= 1 && s < MAXSCREENS && c >= 1 && c <= SI[s].ncontrols && c < MAXCONTROLS; }
+int MaxRows(int s) { return s >= 1 && s < MAXSCREENS && SI[s].maxrows > 0 ? SI[s].maxrows : 0; }
+int Length(int s, int c)
+{
+    int len = SI[s].CI[c].length;
+    return len < 0 ? 0 : len > MAXVALUE ? MAXVALUE : len;
+}
+
+// A value in a buffer the store may cut in: no value is longer than 255.
+struct Value {
+    char s[MAXVALUE + 1];
+    explicit Value(const std::string &v)
+    {
+        size_t n = v.size() < MAXVALUE ? v.size() : MAXVALUE;
+        memcpy(s, v.data(), n);
+        s[n] = 0;
+    }
+};
+
+void Put(int s, int c, const std::string &v)
+{
+    if (!HasField(s, c))
+        return;
+    Value b(v);
+    SetField(s, c, 1, b.s);
+}
+
+std::string Get(int s, int c)
+{
+    char b[MAXVALUE + 1] = "";
+    if (HasField(s, c))
+        GetField(s, c, 1, b);
+    return b;
+}
+
+// A grid cell; the row count rises to take in the row.
+void PutCell(int s, int c, int r, const std::string &v)
+{
+    if (!HasField(s, c) || r < 1 || r > MaxRows(s))
+        return;
+    Value b(v);
+    SetArrayField(s, c, 1, r, b.s);
+    if (SI[s].nrows < r)
+        SI[s].nrows = (short)r;
+}
+
+std::string Cell(int s, int c, int r)
+{
+    char b[MAXVALUE + 1] = "";
+    if (HasField(s, c) && r >= 1 && r <= MaxRows(s))
+        GetArrayField(s, c, 1, r, b);
+    return b;
+}
+
+// A number as it fits field (s, c): the text as the deck wrote it; a number
+// that is longer than the field holds is written again with the fewest digits
+// that keep its single precision value, or, when even that is too long, with
+// as many digits as fit (the value rounded, never cut).
+std::string FitNumber(int s, int c, const std::string &text)
+{
+    if (!HasField(s, c))
+        return text;
+    size_t len = (size_t)Length(s, c);
+    double v;
+    if (text.size() <= len || !CardNumber(text, &v))
+        return text;
+    std::string exact = CardNumberText(v);
+    if (exact.size() <= len)
+        return exact;
+    for (int digits = 8; digits >= 1; digits--) {
+        char buf[64];
+        snprintf(buf, sizeof buf, "%.*g", digits, (double)strtof(exact.c_str(), 0));
+        if (strlen(buf) <= len)
+            return buf;
+    }
+    return text;
+}
+
+void Flags(const std::vector<std::pair<int, int>> &fields, int set)
+{
+    for (size_t i = 0; i < fields.size(); i++)
+        Put(fields[i].first, fields[i].second, (int)i == set ? "T" : "F");
+}
+
+std::string Format(const char *fmt, long a)
+{
+    char b[32];
+    snprintf(b, sizeof b, fmt, a);
+    return b;
+}
+
+// A "mm/dd/yy" text of month, day and year, each of two digits as the
+// editor's date fields and their checks take them (a date with a leading
+// blank is no date there).
+std::string Date(long month, long day, long year)
+{
+    char b[64];
+    snprintf(b, sizeof b, "%02ld/%02ld/%02ld", month, day, year);
+    return b;
+}
+
+// A date yymmdd.
+std::string Yymmdd(long v) { return Date((v % 10000) / 100, v % 100, v / 10000); }
+
+// The text of `code` in a code table, "" when it has none.
+struct Coded {
+    int code;
+    const char *text;
+};
+const char *TextOf(long code, const std::vector<Coded> &table)
+{
+    for (const Coded &c : table)
+        if (c.code == code)
+            return c.text;
+    return 0;
+}
+
+const std::vector<Coded> kChannel = {{1, "trapezoidal"}, {2, "circular"},   {3, "dummy"},     {4, "parabolic"},
+                                     {5, "trap w/weir"}, {6, "cir w/weir"}, {7, "par w/weir"}};
+const std::vector<Coded> kWeir = {{0, "B N weir"}, {1, "V N weir"}, {2, "Orifice"}};
+const std::vector<Coded> kYesNo = {{0, "Yes"}, {1, "No"}};
+const std::vector<Coded> kMethod = {{0, "Power-linear"}, {1, "Exponential"}, {2, "Michaelis-Menton"}};
+const std::vector<Coded> kDepend = {{0, "F(gutter len)"}, {1, "F(area)"}, {2, "Constant"}};
+const std::vector<Coded> kUnitKind = {{0, "mg/l"}, {1, "MPN/l"}, {2, "OTHER"}};
+const std::vector<Coded> kBuildup = {{0, "Fraction"}, {1, "Power-linear"}, {2, "Exponential"}, {3, "Mich-Men"},
+                                     {4, "No buildup"}};
+const std::vector<Coded> kWashoff = {{0, "Power-Exp"}, {1, "R.Curve/N"}, {2, "R.Curve/B"}};
+const std::vector<Coded> kNoYes = {{0, "No"}, {1, "Yes"}};
+const std::vector<Coded> kUnits = {
+    {0, "Seconds"}, {1, "Minutes"}, {2, "Hours"}, {3, "Days"}, {4, "Ending Date (mm/dd/yy)"}};
+
+bool DefaultExists(const std::string &name) { return MetFileOpens(name); }
+
+class Importer {
+public:
+    Importer(CardReader &deck, ImportFileExists exists) : deck_(deck), exists_(exists ? exists : DefaultExists) {}
+    int Run(std::string &errmsg);
+
+private:
+    bool Next();
+    bool Continue(const std::function<bool(const std::string &key)> &accept);
+    void Fail(int result, const std::string &message);
+    void Unexpected() { Fail(ImportCode(key_), "Unexpected " + key_ + " data group"); }
+    void Handle();
+
+    // The current card's fields into the store.
+    void Text(int s, int c, int f) { Put(s, c, deck_.get_ch_item(f)); }
+    void Number(int s, int c, int f) { Put(s, c, FitNumber(s, c, deck_.get_real_item(f))); }
+    void TextCell(int s, int c, int r, int f) { PutCell(s, c, r, deck_.get_ch_item(f)); }
+    void NumberCell(int s, int c, int r, int f) { PutCell(s, c, r, FitNumber(s, c, deck_.get_real_item(f))); }
+    void NumberCells(int s, int r, int firstcol, int lastcol, int firstfield)
+    {
+        for (int c = firstcol; c <= lastcol; c++)
+            NumberCell(s, c, r, firstfield + c - firstcol);
+    }
+    void CodeCell(int s, int c, int r, int f, const std::vector<Coded> &table)
+    {
+        if (const char *t = TextOf(deck_.get_value(f), table))
+            PutCell(s, c, r, t);
+    }
+    // The next row of a grid that cards fill one after the other; 0 (and
+    // the import fails) when the grid holds no more rows.
+    int NextRow(int s, int *row)
+    {
+        if (*row >= MaxRows(s)) {
+            Unexpected();
+            return 0;
+        }
+        return ++*row;
+    }
+
+    void Assign();
+    void Titles();
+    void B1();
+    void B2();
+    void B3();
+    void Channels();
+    void Subcatchments();
+    void PerSubcatchment(int s, int lastcol);
+    void LandUses();
+    void Constituents();
+    void Fractions();
+    void J1();
+    void J5();
+    void M1();
+    void M2();
+    void M3();
+    void M4();
+    void ClearGrid(int s);
+
+    CardReader &deck_;
+    ImportFileExists exists_;
+    std::string line_, key_;
+    int code_ = 0;
+    bool hasmet_ = false;
+    long metunit_ = 0;
+    long snow_ = 0;
+    bool b1_ = false;
+    bool runoff_ = false;
+    bool end_ = false;
+    int highest_ = 0;
+    int result_ = 0;
+    std::string message_;
+};
+
+bool Importer::Next()
+{
+    if (!deck_.get_a_line(line_, key_))
+        return false;
+    code_ = ImportCode(key_);
+    return true;
+}
+
+// The next card when `accept` takes it into the current group; otherwise
+// the read position goes back before it, so that the main loop reads it
+// again.
+bool Importer::Continue(const std::function<bool(const std::string &key)> &accept)
+{
+    size_t back = deck_.Tell();
+    if (result_ == 0 && Next() && accept(key_))
+        return true;
+    deck_.Seek(back);
+    return false;
+}
+
+void Importer::Fail(int result, const std::string &message)
+{
+    if (result_ != 0)
+        return;
+    result_ = result;
+    message_ = message;
+}
+
+void Importer::ClearGrid(int s)
+{
+    if (s < 1 || s >= MAXSCREENS)
+        return;
+    int rows = SI[s].nrows < MaxRows(s) ? SI[s].nrows : MaxRows(s);
+    for (int c = 1; HasField(s, c); c++)
+        for (int r = 1; r <= rows; r++)
+            if (!Cell(s, c, r).empty())
+                PutCell(s, c, r, "");
+}
+
+void Importer::Assign()
+{
+    if (!hasmet_ || deck_.get_value(1) != metunit_)
+        return;
+    std::string met = PathWithoutExtension(deck_.get_ch_item(2).c_str()) + ".MET";
+    // The name goes in whole or not at all.
+    if (HasField(1, 2) && (int)met.size() <= Length(1, 2) && exists_(met))
+        Put(1, 2, met);
+}
+
+void Importer::Titles()
+{
+    std::string first = deck_.get_ch_item(1);
+    if (!Next() || key_ != "A1") {
+        Fail(CODE_A1, "Second A1 line missing");
+        return;
+    }
+    Put(1, 1, first + deck_.get_ch_item(1));
+}
+
+void Importer::B1()
+{
+    b1_ = true;
+    long f = deck_.get_value(1);
+    if (f == 0 || f == 1)
+        Flags({{2, 11}, {2, 12}}, (int)f);
+    snow_ = deck_.get_value(2);
+    if (snow_ >= 0 && snow_ <= 2)
+        Flags({{2, 4}, {2, 5}, {2, 6}}, (int)snow_);
+    f = deck_.get_value(4);
+    if (f == 0)
+        Put(12, 2, "Horton");
+    else if (f == 1)
+        Put(12, 2, "Green-Ampt");
+    long quality = deck_.get_value(5);
+    if (quality == 1 || quality == 0)
+        Put(2, 2, quality == 1 ? "T" : "F");
+    f = deck_.get_value(6);
+    if (f == 1 || f == 0)
+        Flags({{2, 8}, {2, 9}}, f == 1 ? 0 : 1);
+    Text(1, 3, 7);
+    Text(1, 4, 8);
+    Put(1, 5, Date(deck_.get_value(10), deck_.get_value(9), deck_.get_value(11)));
+
+    // The element grids whose cards this deck calls for hold its rows
+    // alone: the defaults' rows go.
+    for (int s : {11, 13, 14, 20, 21, 22, 23})
+        ClearGrid(s);
+    if (snow_ == 1 || snow_ == 2)
+        ClearGrid(15);
+    if (snow_ == 2)
+        ClearGrid(16);
+    if (quality == 1)
+        for (int s : {7, 8, 9, 10, 17, 18})
+            ClearGrid(s);
+}
+
+void Importer::B2()
+{
+    long f = deck_.get_value(1);
+    if (f == 0 || f == 1) {
+        Flags({{19, 2}, {19, 3}, {19, 4}}, (int)f);
+    } else {
+        Flags({{19, 2}, {19, 3}, {19, 4}}, 2);
+        // The combinations: the digits 2 to 5, from the last one, at most
+        // four, up to a 0 digit; the four boxes all set from them.
+        bool on[4] = {false, false, false, false};
+        long v = f;
+        for (int n = 0; n < 4 && v != 0; n++, v /= 10) {
+            long d = v % 10;
+            if (d == 0)
+                break;
+            if (d >= 2 && d <= 5)
+                on[d - 2] = true;
+        }
+        for (int d = 0; d < 4; d++)
+            Put(19, d + 5, on[d] ? "T" : "F");
+    }
+    Put(19, 13, deck_.get_value(2) == 0 ? "T" : "F");
+    f = deck_.get_value(3);
+    if (f >= 0 && f <= 2)
+        Flags({{19, 10}, {19, 11}, {19, 12}}, (int)f);
+}
+
+void Importer::B3()
+{
+    Number(1, 8, 1);
+    Number(1, 9, 2);
+    Number(1, 10, 3);
+    long unit = deck_.get_value(4);
+    if (const char *t = TextOf(unit, kUnits))
+        Put(1, 7, t);
+    if (unit == 4)
+        Put(1, 6, Yymmdd(deck_.get_value(5)));
+    else
+        Number(1, 6, 5);
+}
+
+void Importer::Channels()
+{
+    int row = 0;
+    bool filled = false;  // the last G1 card filled a row
+    for (;;) {
+        if (key_ == "G1") {
+            filled = false;
+            if (deck_.get_value(1) > 0) {
+                if (!NextRow(11, &row))
+                    return;
+                TextCell(11, 1, row, 1);
+                TextCell(11, 2, row, 2);
+                CodeCell(11, 3, row, 3, kChannel);
+                NumberCells(11, row, 4, 11, 4);
+                filled = true;
+            }
+        } else if (filled) {
+            // G2: the weir or orifice of the channel just read.
+            CodeCell(11, 12, row, 1, kWeir);
+            NumberCells(11, row, 13, 15, 2);
+        }
+        // A G2 card belongs to the G1 card directly before it.
+        bool afterG1 = key_ == "G1";
+        if (!Continue([afterG1](const std::string &k) { return k == "G1" || (k == "G2" && afterG1); }))
+            return;
+    }
+}
+
+void Importer::Subcatchments()
+{
+    // Each H1 card, then at most one each of H2, H3 and H4 in this order.
+    int k = 0;
+    int stage = 1;
+    bool inside = false;
+    for (;;) {
+        if (key_ == "H1") {
+            k++;
+            stage = 1;
+            inside = k <= MaxRows(13);
+            if (inside) {
+                TextCell(13, 1, k, 1);
+                // The writer gives an empty subcatchment number as 0; as an
+                // empty number it ends the rows of screens 15 to 18 again.
+                double number;
+                bool none = CardNumber(deck_.get_ch_item(2), &number) && number == 0;
+                PutCell(13, 2, k, none ? "" : deck_.get_ch_item(2));
+                TextCell(13, 3, k, 3);
+                NumberCells(13, k, 4, 14, 4);
+            }
+        } else if (key_ == "H2") {
+            stage = 2;
+            Put(2, 1, "T");
+            if (inside) {
+                TextCell(14, 1, k, 1);
+                TextCell(14, 2, k, 2);
+                CodeCell(14, 3, k, 3, kYesNo);
+                CodeCell(14, 4, k, 4, kYesNo);
+                NumberCells(14, k, 5, 9, 5);
+            }
+        } else if (key_ == "H3") {
+            stage = 3;
+            if (inside)
+                NumberCells(14, k, 10, 19, 1);
+        } else {
+            stage = 4;
+            if (inside)
+                NumberCells(14, k, 20, 24, 1);
+        }
+        if (!Continue([stage](const std::string &c) {
+                return c == "H1" || (c == "H2" && stage < 2) || (c == "H3" && stage < 3) || (c == "H4" && stage < 4);
+            }))
+            break;
+    }
+    Put(12, 1, Format("%1ld", k));
+}
+
+// I1, I2, K1 and L1: one row per card, the row of the card's subcatchment.
+void Importer::PerSubcatchment(int s, int lastcol)
+{
+    const std::string group = key_;
+    for (;;) {
+        int r = match_name(deck_.get_ch_item(1).c_str());
+        if (r > 0 && r <= MaxRows(s)) {
+            TextCell(s, 1, r, 1);
+            if (s == 18) {
+                long lu = deck_.get_value(2);
+                PutCell(18, 2, r, lu >= 1 && lu <= MaxRows(8) ? Cell(8, 1, (int)lu) : "");
+                NumberCells(18, r, 3, lastcol, 3);
+            } else {
+                NumberCells(s, r, 2, lastcol, 2);
+            }
+        }
+        if (!Continue([&group](const std::string &k) { return k == group; }))
+            return;
+    }
+}
+
+bool LandUseCard(const std::string &key) { return key == "J2"; }
+bool ConstituentCard(const std::string &key) { return key == "J3"; }
+bool FractionCard(const std::string &key) { return key == "J4"; }
+
+void Importer::LandUses()
+{
+    int row = 0;
+    do {
+        int r = NextRow(8, &row);
+        if (!r)
+            return;
+        TextCell(8, 1, r, 1);
+        CodeCell(8, 2, r, 2, kMethod);
+        CodeCell(8, 3, r, 3, kDepend);
+        NumberCells(8, r, 4, 9, 4);
+    } while (Continue(LandUseCard));
+}
+
+void Importer::Constituents()
+{
+    int row = 0;
+    do {
+        int r = NextRow(7, &row);
+        if (!r)
+            return;
+        TextCell(7, 1, r, 1);
+        TextCell(7, 2, r, 2);
+        CodeCell(7, 3, r, 3, kUnitKind);
+        CodeCell(7, 4, r, 4, kBuildup);
+        CodeCell(7, 5, r, 5, kWashoff);
+        CodeCell(7, 6, r, 6, kDepend);
+        CodeCell(7, 7, r, 7, kNoYes);
+        NumberCells(7, r, 8, 17, 8);
+    } while (Continue(ConstituentCard));
+}
+
+void Importer::Fractions()
+{
+    int row = 0;
+    do {
+        int r = NextRow(9, &row);
+        if (!r)
+            return;
+        // The constituents by their rows on screen 7; a row outside the grid
+        // names none.
+        for (int c = 1; c <= 2; c++) {
+            long at = deck_.get_value(c);
+            PutCell(9, c, r, at >= 1 && at <= MaxRows(7) ? Cell(7, 1, (int)at) : "");
+        }
+        NumberCell(9, 3, r, 3);
+    } while (Continue(FractionCard));
+}
+
+void Importer::J1()
+{
+    Text(6, 1, 1);
+    Text(6, 2, 2);
+    Put(6, 6, deck_.get_value(3) == 1 ? "T" : "F");
+    Text(6, 7, 4);
+    Number(6, 3, 5);
+    Number(6, 4, 6);
+    Number(6, 5, 7);
+    Number(6, 8, 8);
+    Number(6, 10, 9);
+    Number(6, 11, 10);
+    Number(6, 12, 11);
+}
+
+void Importer::J5()
+{
+    // Groundwater concentrations: the deck writes them only with
+    // groundwater flow on.
+    Put(6, 9, "T");
+    Put(2, 1, "T");
+    int n = deck_.num_fields() < 10 ? deck_.num_fields() : 10;
+    for (int r = 1; r <= n; r++)
+        NumberCell(10, 1, r, r);
+}
+
+void Importer::M1()
+{
+    long f = deck_.get_value(2);
+    if (f == 0 || f == 1) {
+        Flags({{19, 15}, {19, 16}, {19, 17}}, (int)f);
+    } else {
+        Flags({{19, 15}, {19, 16}, {19, 17}}, 2);
+        Put(19, 18, Format("%1ld", f));
+    }
+}
+
+void Importer::M2()
+{
+    long n = deck_.get_value(1);
+    for (long i = 1; i <= n && 2 * i <= deck_.num_fields(); i++) {
+        for (int c = 1; c <= 2; c++) {
+            long date = deck_.get_value((int)(2 * i + c - 1));
+            if (date == 0)
+                continue;
+            if (i > MaxRows(20)) {
+                Unexpected();
+                return;
+            }
+            PutCell(20, c, (int)i, Yymmdd(date));
+        }
+    }
+}
+
+void Importer::M3()
+{
+    int in = 0, out = 0;
+    for (int f = 1; f <= deck_.num_fields() && !deck_.get_ch_item(f).empty(); f++) {
+        long v = deck_.get_value(f);
+        int s = v > 0 ? 21 : 22;
+        int r = NextRow(s, v > 0 ? &in : &out);
+        if (!r)
+            return;
+        PutCell(s, 1, r, Format("%1ld", v < 0 ? -v : v));
+    }
+}
+
+void Importer::M4()
+{
+    int row = 0;
+    for (int f = 2; f <= deck_.num_fields() && !deck_.get_ch_item(f).empty(); f++) {
+        int r = NextRow(23, &row);
+        if (!r)
+            return;
+        TextCell(23, 1, r, f);
+    }
+}
+
+void Importer::Handle()
+{
+    const std::string &k = key_;
+    switch (code_) {
+    case CODE_QL:
+    case CODE_NOQUOTE:
+        return;
+    case CODE_RUNOFF:
+        runoff_ = true;
+        return;
+    case CODE_QM:
+        hasmet_ = true;
+        metunit_ = deck_.get_value(2);
+        return;
+    case CODE_ASSIGN:
+        Assign();
+        return;
+    case CODE_ANUM:
+        Fail(code_, "Alphanumeric label is not supported");
+        return;
+    case CODE_END:
+        end_ = true;
+        return;
+    }
+    if (k.size() != 2) {
+        Unexpected();
+        return;
+    }
+    if (k == "A1") {
+        Titles();
+    } else if (k == "B1") {
+        B1();
+    } else if (k == "B2") {
+        B2();
+    } else if (k == "B3") {
+        B3();
+    } else if (k == "B4") {
+        Number(12, 4, 1);
+        Number(12, 3, 2);
+    } else if (k == "C1") {
+        int n = snow_ == 1 ? 3 : 10;
+        for (int f = 1; f <= n; f++)
+            Number(3, f, f);
+    } else if (k == "C3" || k == "C4") {
+        int s = k == "C3" ? 4 : 5;
+        for (int r = 1; r <= 10; r++)
+            NumberCell(s, 1, r, r);
+    } else if (k == "C2" || k == "C5" || k == "D1" || k == "E1" || k == "E2" || k == "E3" || k == "F1") {
+        // From the meteorological data files.
+    } else if (k == "G1") {
+        Channels();
+    } else if (k == "G2") {
+        Fail(code_, "Invalid G2 line");
+    } else if (k == "H1") {
+        Subcatchments();
+    } else if (k == "H2" || k == "H3" || k == "H4") {
+        Fail(code_, "Invalid " + k + " line");
+    } else if (k == "I1") {
+        PerSubcatchment(15, 11);
+    } else if (k == "I2") {
+        PerSubcatchment(16, 16);
+    } else if (k == "J1") {
+        J1();
+    } else if (k == "J2") {
+        LandUses();
+    } else if (k == "J3") {
+        Constituents();
+    } else if (k == "J4") {
+        Fractions();
+    } else if (k == "J5") {
+        J5();
+    } else if (k == "K1") {
+        PerSubcatchment(17, 6);
+    } else if (k == "L1") {
+        PerSubcatchment(18, 14);
+    } else if (k == "M1") {
+        M1();
+    } else if (k == "M2") {
+        M2();
+    } else if (k == "M3") {
+        M3();
+    } else if (k == "M4") {
+        M4();
+    } else {
+        Unexpected();
+    }
+}
+
+int Importer::Run(std::string &errmsg)
+{
+    while (result_ == 0 && !end_ && Next()) {
+        if (code_ < highest_) {
+            Fail(IMPORT_ORDER, "Data cards in wrong order");
+            break;
+        }
+        highest_ = code_;
+        if (code_ > CODE_RUNOFF && !runoff_) {
+            Fail(IMPORT_NORUNOFF, "Not a runoff deck ($RUNOFF line missing)");
+            break;
+        }
+        if (code_ > CODE_B1 && !b1_) {
+            Fail(IMPORT_NOB1, "B1 line missing");
+            break;
+        }
+        Handle();
+    }
+    if (result_ == 0 && !runoff_)
+        Fail(IMPORT_NORUNOFF, "Not a runoff deck ($RUNOFF line missing)");
+    errmsg = message_;
+    return result_;
+}
+
+}  // namespace
+
+int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists)
+{
+    try {
+        Importer importer(deck, exists);
+        return importer.Run(errmsg);
+    } catch (const std::bad_alloc &) {
+        errmsg = "Not enough memory";
+        return IMPORT_NOMEMORY;
+    }
+}
+
+int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists)
+{
+    try {
+        CardReader deck;
+        if (!deck.Open(fname)) {
+            errmsg = std::string("Deck ") + fname + " cannot be read";
+            return IMPORT_NODECK;
+        }
+        return Import_Edita(deck, errmsg, exists);
+    } catch (const std::bad_alloc &) {
+        errmsg = "Not enough memory";
+        return IMPORT_NOMEMORY;
+    }
+}
+
+int match_name(const char *subc_name)
+{
+    long n = DeckInteger(Get(12, 1).c_str());
+    if (n > MaxRows(13))
+        n = MaxRows(13);
+    for (int r = 1; r <= n; r++)
+        if (Cell(13, 2, r) == subc_name)
+            return r;
+    return 0;
+}
+
+std::string RunoffDeckDescription(const char *fname)
+{
+    std::string desc;
+    FILE *f = fopen(fname, "r");
+    if (!f)
+        return desc;
+    char buf[256];
+    while (fgets(buf, sizeof buf, f)) {
+        std::string line = buf;
+        size_t b = line.find_first_not_of(' ');
+        size_t e = line.find_last_not_of(" \r\n");
+        if (b == std::string::npos || e == std::string::npos || e < b)
+            continue;
+        line = line.substr(b, e - b + 1);
+        if (line.size() >= 2 && toupper((unsigned char)line[0]) == 'A' && line[1] == '1') {
+            size_t from = line.find_first_not_of(' ', 3);
+            desc = line.size() > 3 && from != std::string::npos ? line.substr(from) : "";
+            break;
+        }
+    }
+    fclose(f);
+    return desc;
+}

@@ -1,0 +1,48 @@
+// The runoff deck import of EDITA: a runoff model input deck, written by
+// EDITA or prepared by hand for the engine, read card by card into the
+// runoff screens (instance 1), the inverse of the deck writer (wrtinput.h).
+//
+// Window-free: it works on the value store alone.  The caller loads the
+// defaults first (the import's hook does that) and runs the graying of all
+// screens afterwards, which gives the row counts that follow from the
+// imported count fields.
+#ifndef RUNOFFIMPORT_H
+#define RUNOFFIMPORT_H
+
+#include <stddef.h>
+
+#include <string>
+
+#include "cardread.h"
+
+// Results of Import_Edita besides 0 (imported) and the card code of the card
+// that failed.
+#define IMPORT_NOMEMORY (-999)  // "Not enough memory"
+#define IMPORT_ORDER (-1)       // "Data cards in wrong order"
+#define IMPORT_NOB1 (-2)        // "B1 line missing"
+#define IMPORT_NORUNOFF (-3)    // no "$RUNOFF" line before the runoff cards
+#define IMPORT_NODECK (-4)      // the deck cannot be read
+
+// How the import looks for the met file a file assignment line names:
+// true when the file exists (a name without a directory: in the current
+// directory).
+typedef bool (*ImportFileExists)(const std::string &name);
+
+// Reads the deck fname into the screens; 0, or one of the results above
+// with its message in errmsg.  Values stored before an error stay.
+int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists = nullptr);
+// The same for a deck already opened (from a file or from memory).
+int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists = nullptr);
+
+// The row of screen 13 (rows 1 to the subcatchment count of (12,1), never
+// past the grid) whose subcatchment number (column 2) equals subc_name
+// exactly; 0 when none does.
+int match_name(const char *subc_name);
+
+// The deck's title as the import dialog shows it: the first line whose
+// first two characters are "A1" (either case), from its fourth character
+// on, blanks around it removed (its quotes stay); "" when the file cannot be
+// read or holds no such line.  Lines are taken in pieces of 255 characters.
+std::string RunoffDeckDescription(const char *fname);
+
+#endif

@@ -1,0 +1,162 @@
+// Import > Runoff file of EDITA through the real dialog: the deck's title
+// while it is chosen, the question, a new input on the defaults with the
+// deck's values and the graying that follows from them, and every message
+// of a deck that cannot be imported, as the box shows it.
+#include "uitest.h"
+
+#include "edita_res.h"
+#include "globals.h"
+#include "menus.h"
+#include "storage.h"
+
+#include <gtest/gtest.h>
+
+#include <dlgs.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Import > Runoff file with the deck's name typed into the dialog, OK, and
+// the question answered; the description the dialog showed for the name.
+std::string Import(const std::string &file, UINT answer = IDYES, const char *picture = nullptr)
+{
+    std::string desc;
+    ui::OnDialog([&](HWND dlg) {
+        SetDlgItemTextA(dlg, edt1, file.c_str());
+        desc = ui::Text(dlg, 1039);
+        if (picture) {
+            RedrawWindow(dlg, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            ui::ClientShot(dlg, picture);
+        }
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    ui::AnswerBoxes({answer});
+    ui::Command(IDM_IMPORT_RUNOFF);
+    ui::Pump(5);
+    ui::OnDialog(nullptr);
+    ui::AnswerBoxes({});
+    return desc;
+}
+
+std::string Get(int s, int c)
+{
+    char b[256] = "";
+    GetField(s, c, 1, b);
+    return b;
+}
+
+std::string Cell(int s, int c, int r)
+{
+    char b[256] = "";
+    GetArrayField(s, c, 1, r, b);
+    return b;
+}
+
+std::string BoxTexts(const std::vector<ui::Box> &boxes)
+{
+    std::string s;
+    for (const ui::Box &b : boxes)
+        s += "[" + b.caption + "] " + b.text + "\n";
+    return s;
+}
+
+const char kQuestion[] = "[Import] Are you sure you want to exit the current input file?\n";
+const std::string kHead = "QL 1 0 8\r\nQM 7 20 21 30 40 50 60 70\r\n$RUNOFF\r\nA1 'Bad deck'\r\nA1 ''\r\n";
+const std::string kB1 = "B1 0 0 2 0 1 0 0 0 1 6 91\r\n";
+
+class EditaImport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ui::Start();
+        ui::Pump(10);
+        ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
+        ui::Pump(5);
+        ui::TakeBoxes();
+    }
+};
+
+TEST_F(EditaImport, ANewInputWithTheDecksValues)
+{
+    ASSERT_TRUE(ui::WriteFile("runoff1.dat",
+                              "* two subcatchments, three constituents\r\n"
+                              "QL 1 0 8\r\nQM 7 20 21 30 40 50 60 70\r\n$RUNOFF\r\n"
+                              "  a1   'Imported from a deck'  \r\nA1 ''\r\n"
+                              "B1 0 0 2 0 1 0 10 0 14 5 91\r\n"
+                              "B3 300 900 3600 3 60\r\n"
+                              "H1 1 1 3 200 2 60 0.005 0.014 0.3 0.05 0.2 3 0.5 0.0008\r\n"
+                              "H1 1 2 3 200 2 60 0.005 0.014 0.3 0.05 0.2 3 0.5 0.0008\r\n"
+                              "J1 3 1 0 0 5 1.5 2 2.5 0.75 120 270\r\n"
+                              "$ENDPROGRAM"));
+    // No: the input stays as it was.
+    std::string name = inputfilename;
+    std::string title = Get(1, 1);
+    int before = changed;
+    Import("runoff1.dat", IDNO);
+    EXPECT_EQ(kQuestion, BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ(name, std::string(inputfilename));
+    EXPECT_EQ(title, Get(1, 1));
+    EXPECT_EQ(before, changed);
+
+    // Yes: a new input under the next free name with the deck's values, and
+    // the screens grayed and counted from them.
+    std::string desc = Import("runoff1.dat", IDYES, "edita_import_dialog");
+    EXPECT_EQ("'Imported from a deck'", desc);
+    EXPECT_EQ(kQuestion, BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("EDITA001.INP", std::string(inputfilename));
+    EXPECT_EQ(std::string(programtitle) + " (EDITA001.INP)", ui::Text(hWndMain));
+    EXPECT_EQ(1, changed);
+    EXPECT_EQ(1, screen);
+    EXPECT_EQ("Imported from a deck", Get(1, 1));
+    EXPECT_EQ("05/14/91", Get(1, 5));
+    EXPECT_EQ("Days", Get(1, 7));
+    EXPECT_EQ("2", Get(12, 1));
+    EXPECT_EQ("2", Cell(15, 1, 2));  // column 1 of the subcatchment grids follows screen 13
+    EXPECT_EQ(2, SI[13].nrows);
+    EXPECT_EQ(2, SI[18].nrows);
+    EXPECT_EQ(1, SI[6].display);      // quality on
+    EXPECT_EQ(3, SI[7].nrows);        // three constituents
+    EXPECT_EQ(1, SI[6].CI[7].grayed);  // no erosion
+    EXPECT_EQ(0, SI[6].CI[11].grayed); // a run of 60 days: street sweeping
+    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ui::Pump(10);
+    ui::Screenshot(hWndMain, "edita_after_import");
+}
+
+TEST_F(EditaImport, EveryMessageOfADeckThatCannotBeImported)
+{
+    const struct {
+        std::string deck;
+        const char *message;
+    } cases[] = {
+        {kHead + kB1 + "H1 1 1 1\r\nG1 1 2 1\r\n", "Data cards in wrong order"},
+        {kHead + "J1 1 1 0\r\n", "B1 line missing"},
+        {"QL 1 0 8\r\n$ANUM\r\n", "Alphanumeric label is not supported"},
+        {"$RUNOFF\r\nA1 'Bad deck'\r\nB1 0 0\r\n", "Second A1 line missing"},
+        {kHead + kB1 + "G2 0 1 1 1\r\n", "Invalid G2 line"},
+        {kHead + kB1 + "H2 1 2 0 0\r\n", "Invalid H2 line"},
+        {kHead + kB1 + "H1 1 1 1\r\nH1 1 2 1\r\nH2 2 5 0 0\r\nH4 1\r\nH3 1\r\n", "Invalid H3 line"},
+        {kHead + kB1 + "H4 1\r\n", "Invalid H4 line"},
+        {"QL 1 0 8\r\nQM 1 40\r\n$TRANSPORT\r\nA1 'Bad deck'\r\n", "Not a runoff deck ($RUNOFF line missing)"},
+        {kHead + kB1 + "X1 1\r\n", "Unexpected X1 data group"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string file = "bad" + std::to_string(++n) + ".dat";
+        ASSERT_TRUE(ui::WriteFile(file, c.deck));
+        Import(file);
+        std::vector<ui::Box> boxes = ui::TakeBoxes();
+        ASSERT_EQ(2u, boxes.size()) << BoxTexts(boxes);
+        EXPECT_EQ("Import", boxes[0].caption);
+        EXPECT_EQ("Error", boxes[1].caption);
+        EXPECT_EQ(std::string(c.message) + ", Import process is not completed.", boxes[1].text);
+    }
+    // What came before the error stays: the title of the last deck.
+    EXPECT_EQ("Bad deck", Get(1, 1));
+}
+
+}  // namespace

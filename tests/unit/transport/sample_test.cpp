@@ -1,0 +1,67 @@
+// The data shipped with EDITB: the defaults and the sample input are what
+// the program's own writer makes of their values, the sample interface file
+// is its description's, and the sample inputs agree with the sample files.
+#include "editb_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string Bytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Sample(const char *name) { return SourcePath(std::string("resources/EDITB/sample/") + name); }
+
+}  // namespace
+
+TEST_F(EditbStore, ShippedInputsAreTheWritersOwnBytes)
+{
+    for (std::string file : {SourcePath("resources/EDITB/EDITB.DF"), Sample("EDITB001.INP")}) {
+        std::string shipped = Bytes(file);
+        ASSERT_FALSE(shipped.empty()) << file;
+        ASSERT_EQ(Readfile(file.c_str()), 0);
+        ASSERT_EQ(Savefile("again.INP"), 0);
+        EXPECT_EQ(Bytes("again.INP"), shipped) << file;
+    }
+}
+
+TEST_F(EditbStore, SampleInterfaceFileIsItsDescription)
+{
+    EXPECT_EQ(Bytes(Sample("EDITA001.int")), ifx::Int(Bytes(SourcePath("tests/data/editb/EDITA001.txt"))));
+}
+
+TEST_F(EditbStore, SampleInputsPassTheEditorsChecks)
+{
+    // In the sample folder, as a person starts on it.
+    for (const char *f : {"EDITA001.int", "STORM.hp", "STORM.HP1", "STORM.HP2", "STORM.HP3", "xshap1.pip"})
+        File(f, Bytes(Sample(f)));
+    for (std::string file : {SourcePath("resources/EDITB/EDITB.DF"), Sample("EDITB001.INP")}) {
+        ASSERT_EQ(Readfile(file.c_str()), 0);
+        for (int s = 1; s <= numofscreens; s++)
+            SI[s].display = 1;
+        // The graying pass of File Open.
+        for (int s = 1; s <= numofscreens; s++)
+            for (int c = 1; s < MAXSCREENS && c <= SI[s].ncontrols && SI[s].display == 1; c++)
+                if (!SI[s].CI[c].grayed)
+                    Gray(s, c, Get(s, c));
+        EXPECT_EQ(SI[4].display, 1) << file;
+        EXPECT_EQ(SI[4].nrows, 2) << file;
+        for (int s = 1; s <= numofscreens; s++) {
+            if (!SI[s].display)
+                continue;
+            bool ranged = false;
+            EditaFailure f = EditbScreenCheck(0, s, EditaStoreOps, [] { return false; }, &ranged);
+            EXPECT_EQ(f.msg, 0) << file << " screen " << s;
+            int rows = SI[s].screentype == 0 ? SI[s].nrows : 1;
+            for (int c = 1; c <= SI[s].ncontrols; c++)
+                for (int r = 1; r <= rows && !SI[s].CI[c].grayed; r++) {
+                    std::string v = SI[s].screentype == 0 ? Row(s, c, r) : Get(s, c);
+                    EXPECT_LE(EditbFieldRule(s, c, 1, v.c_str()), 0) << file << " (" << s << "," << c << ")";
+                }
+        }
+    }
+}

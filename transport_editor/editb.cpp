@@ -1,0 +1,181 @@
+// The hooks of EDITB, the transport input editor (see hooks.h for their
+// parameters): the inflow files, element types and subarea units listed when
+// their screens open, the element lists of the list screens, the graying
+// rules, the grid advisories, the checks and the application commands.
+//
+// The rules themselves, which need no window, are in editbrules.h.
+#include "hooks.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "display.h"
+#include "editb_res.h"
+#include "editbrules.h"
+#include "filemenu.h"
+#include "globals.h"
+#include "hooks_default.h"
+#include "menus.h"
+#include "pipefile.h"
+#include "storage.h"
+#include "validate.h"
+
+namespace {
+
+// The rules read through the real control access: with a window the open
+// screen's controls, with window 0 the store.
+const EditaOps kWinOps = {GetControlValue, GrayField, UnGrayField};
+
+// The normal files of the current directory that match a pattern, in the
+// order the search gives them.
+std::vector<std::string> Search(const char *pattern)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(pattern, &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
+            continue;
+        names.push_back(fd.cFileName);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return names;
+}
+
+// The columns of a list of element numbers: as wide as six digits and a
+// little room, so that many columns show at once.
+void NarrowColumns(HWND list)
+{
+    HDC dc = GetDC(list);
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(list, WM_GETFONT, 0, 0));
+    SIZE ext = {0, 0};
+    GetTextExtentPoint32A(dc, "000000", 6, &ext);
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    if (ext.cx > 0)
+        SendMessageA(list, LB_SETCOLUMNWIDTH, ext.cx + 12, 0);
+}
+
+void StartSibling(const char *program)
+{
+    std::string cmd = EditaSiblingCommand(program, inputfilename);
+    SmartWinExec(cmd.c_str(), SW_SHOWMAXIMIZED);
+}
+
+}  // namespace
+
+void MainWinInit()
+{
+    EditbFixedLists();
+}
+
+void BeforeInitScreen(HWND, int s)
+{
+    if (s == 1) {
+        if (EditbInflowList(Search("EDITA*.int"), Search("*.hp")) == 0)
+            FrameworkBox(0, "No pollutagraph / hydrograph files found", 0, MB_OK | MB_ICONINFORMATION);
+    } else if (s == 3) {
+        std::vector<std::string> pipes;
+        for (const char *pattern : kPipePatterns)
+            for (const std::string &f : Search(pattern))
+                pipes.push_back(f);
+        EditbTypeList(pipes);
+    } else if (s == 12) {
+        EditbUnitChoices();
+    }
+}
+
+void InitializeScreen(HWND hWnd, int s)
+{
+    if (s < 14 || s > 17)
+        return;
+    EditbElementList(s);
+    HWND list = hWnd ? GetDlgItem(hWnd, GetControlID(s, 1)) : 0;
+    if (!list)
+        return;
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    loadcombolist(SI[s].CI[1].combolist, list);
+    NarrowColumns(list);
+    // The stored elements appear selected; one no longer listed cannot be,
+    // and the selection stored when the screen closes drops it.
+    int rows = SI[s].nrows < SI[s].maxrows ? SI[s].nrows : SI[s].maxrows;
+    for (int r = 1; r <= rows; r++) {
+        listboxstr[0] = 0;
+        GetArrayField(s, 1, SI[s].curinst, r, listboxstr);
+        DisplayValue(hWnd, s, 1, SI[s].curinst, listboxstr);
+    }
+}
+
+void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
+{
+    EditbGrayRules(hWnd, s, control, inst, value, kWinOps);
+}
+
+int CheckChar(HWND hWnd, int s, int control, char *value)
+{
+    return DefaultCheckChar(hWnd, s, control, value);
+}
+
+void Display_Hints(HWND, int, int, int) {}
+
+void Warning_Screen(HWND hWnd, int s, int curcol, int curinst, int yrow)
+{
+    for (const std::string &text : EditbWarnings(s, curcol, curinst, yrow))
+        FrameworkBox(hWnd, text.c_str(), "WARNING", MB_OK | MB_ICONSTOP | MB_SYSTEMMODAL);
+}
+
+double convert(HWND hWnd, int s, int control, int inst, char *value)
+{
+    return DefaultConvert(hWnd, s, control, inst, value);
+}
+
+int CheckField(HWND hWnd, int s, int control, int inst, char *value)
+{
+    int id = EditbFieldRule(s, control, inst, value);
+    if (id >= 0)
+        return id;
+    return RangeCheckField(hWnd, s, control, inst, value);
+}
+
+int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
+{
+    bool rangeFailed = false;
+    HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
+    EditaFailure f = EditbScreenCheck(
+        s == screen ? hWnd : 0, s, kWinOps,
+        [&] { return RangeCheckScreen(hWnd, s, yesno, control, row) != 0; }, &rangeFailed);
+    SetCursor(old);
+    if (rangeFailed)
+        return 1;
+    if (!f.msg)
+        return 0;
+    *control = f.field;
+    *row = f.row;
+    HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
+    return 1;
+}
+
+void ExtraMenu(HWND hWnd, WPARAM wParam)
+{
+    switch (LOWORD(wParam)) {
+    case IDM_TABLES:
+    case IDM_BAR_TABLES:
+        StartSibling("POSTB");
+        break;
+    case IDM_GRAPHICS:
+    case IDM_BAR_GRAPHICS:
+        StartSibling("PLOTB");
+        break;
+    case IDM_CALIBRATION:
+    case IDM_BAR_CALIBRATION:
+        StartSibling("CALBB");
+        break;
+    case IDM_IMPORT_TRANSPORT:
+        descmenuopen(hWnd, 2);
+        break;
+    }
+}
