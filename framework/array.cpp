@@ -9,7 +9,6 @@
 
 #include "arith.h"
 #include "clip.h"
-#include "display.h"
 #include "globals.h"
 #include "gridlayout.h"
 #include "hooks.h"
@@ -403,7 +402,6 @@ static void graycell(HWND hwnd, int c, int r)
     char value[MAXVALUE + 1];
     cellvalue(c, r, value);
     Gray_Display(hwnd, gridscreen, c, inst(), value);
-    GrayReturnedScreens();
 }
 
 static void editnotify(HWND hwnd, int code)
@@ -456,7 +454,6 @@ static void unitsnotify(HWND hwnd, int code)
     GetWindowTextA(hUnitsWnd, text, len + 1);
     SetField(gridscreen, u, inst(), text);
     Gray_Display(hwnd, gridscreen, u, inst(), text);
-    GrayReturnedScreens();
 }
 
 // --- moves -----------------------------------------------------------------

@@ -164,12 +164,10 @@ void DisplayScreen(HWND hWnd, int scr)
     // caller passed on (a hook's own, perhaps the screen just closed).
     if (hWndMain)
         hWnd = hWndMain;
-    // A screen that came back into the sequence since the last graying pass
-    // gets its pass before it is shown.
-    if (graypending[scr] && SI[scr].display == 1) {
-        graypending[scr] = false;
-        GrayScreen(scr, SI[scr].curinst);
-    }
+    // The screens that came back into the sequence since the last graying
+    // pass get their pass before one is shown: the screen closed before
+    // this one has stored its values, so the rules read current ones.
+    GrayReturnedScreens();
     HWND w = 0;
     if (SI[scr].screentype != 0) {
         char name[16];

@@ -51,9 +51,10 @@ void UnGrayField(HWND hWnd, int screen, int control);
 void Gray_Display_All();
 // A screen that comes back into the sequence (its display 1 again) after a
 // graying pass skipped it gets a pass of its own (with the values of its
-// current instance) before anything relies on its flags: here for every
-// such screen but the open one, and in DisplayScreen for the screen opened.
-// The screens call this after each Gray_Display of a change.
+// current instance) before anything relies on its flags: here, for every
+// such screen but the open one.  DisplayScreen and the checks of Run and
+// the batch run call it, once the screen before is closed and its values
+// stored.
 void GrayReturnedScreens();
 // Marks screen s as skipped by a graying pass (a pass of a repeated group
 // that found it hidden).

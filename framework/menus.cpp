@@ -164,6 +164,7 @@ int BatchFileName(const char *cmdline, char *name)
 // failing screen, or 0 when all passed.
 static int CheckAllScreens(HWND hWnd, int *control, int *row)
 {
+    GrayReturnedScreens();
     for (int s = 1; s <= numofscreens && s < MAXSCREENS; s++) {
         *control = 0;
         *row = 0;

@@ -165,7 +165,6 @@ void Restore(HWND dlg)
         snprintf(value, sizeof value, "%s", shown.c_str());
         Gray_Display(dlg, screen, c, Cur().curinst, value);
     }
-    GrayReturnedScreens();
 }
 
 // Checks radio button c within its group: the run of radio buttons after a
@@ -190,7 +189,6 @@ void GrayDisplayField(HWND dlg, int c)
     char value[MAXVALUE + 1];
     GetControlValue(dlg, screen, c, Cur().curinst, value);
     Gray_Display(dlg, screen, c, Cur().curinst, value);
-    GrayReturnedScreens();
 }
 
 BOOL FieldCommand(HWND dlg, int kind, int c, int code, HWND ctl)
@@ -240,8 +238,7 @@ BOOL FieldCommand(HWND dlg, int kind, int c, int code, HWND ctl)
             ListItem(ctl, items[i], listboxstr);
             Gray_Display(dlg, s, c, SI[s].curinst, listboxstr);
         }
-        GrayReturnedScreens();
-        if (n < SI[s].maxrows) {
+            if (n < SI[s].maxrows) {
             char empty[1] = "";
             SetArrayField(s, c, SI[s].curinst, n + 1, empty);
         }

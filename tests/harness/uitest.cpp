@@ -254,14 +254,6 @@ bool CopySample(const std::string &program, const std::string &dir)
     return ok;
 }
 
-std::string BoxTexts(const std::vector<Box> &boxes)
-{
-    std::string s;
-    for (const Box &b : boxes)
-        s += "[" + b.caption + "] " + b.text + "\n";
-    return s;
-}
-
 void PressKey(WORD vk, bool up)
 {
     INPUT in = {};

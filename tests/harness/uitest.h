@@ -69,9 +69,6 @@ bool CopyTestData(const std::string &name, const std::string &as = "");
 // sample) into the working folder, or into its folder `dir`.
 bool CopySample(const std::string &program, const std::string &dir = "");
 
-// The boxes as one text, "[caption] text" a line, for a failure message.
-std::string BoxTexts(const std::vector<Box> &boxes);
-
 // A key pressed (or let go) on the keyboard: through the system's input
 // queue, to the window that has the keyboard focus.
 void PressKey(WORD vk, bool up);

@@ -4,6 +4,7 @@
 // keys, focus, labels and choices, the import, and a screen that comes back
 // into the sequence.
 #include "uitest.h"
+#include "screenops.h"
 
 #include "array.h"
 #include "display.h"
@@ -405,10 +406,11 @@ TEST_F(NewUser, LabelsAndChoicesAreReadableWhole)
     ui::Pump();
 }
 
-// Import > Runoff file > OK: the screen opens again in the main window.
+// Import > Runoff file > OK: the import starts a new input, and its first
+// screen opens in the main window, from a form screen and from a grid.
 TEST_F(NewUser, ImportOpensTheScreenAgainInTheMainWindow)
 {
-    ui::WriteFile("runoff1.dat", "A1 'deck'\r\n");
+    ASSERT_TRUE(ui::CopyTestData("edita/deck_single.RUN", "runoff1.dat"));
     ui::OnDialog([](HWND d) {
         SetDlgItemTextA(d, edt1, "runoff1.dat");
         PostMessageA(d, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -416,14 +418,16 @@ TEST_F(NewUser, ImportOpensTheScreenAgainInTheMainWindow)
     for (int s : {1, 11}) {
         SCOPED_TRACE(s);
         Open(s);
+        ui::AnswerBoxes({IDYES});
         ui::Command(IDM_IMPORT_RUNOFF);
+        EXPECT_EQ("[Import] Are you sure you want to exit the current input file?\n", ui::BoxTexts(ui::TakeBoxes()));
         ASSERT_TRUE(hDlgSCREEN != 0);
         EXPECT_EQ(hWndMain, GetParent(hDlgSCREEN));
         EXPECT_TRUE(IsWindowVisible(hDlgSCREEN));
-        EXPECT_EQ(s, screen);
+        EXPECT_EQ(1, screen);
     }
     ui::OnDialog(nullptr);
-    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+    ui::AnswerBoxes({});
 }
 
 // A damaged saved input is reported when it is opened.

@@ -4,6 +4,7 @@
 // hand-worked decks of tests/data/edita, and so must those decks imported;
 // the engine stand-in records that it ran and what "qexec.TEM" held.
 #include "uitest.h"
+#include "screenops.h"
 
 #include "edita_res.h"
 #include "globals.h"

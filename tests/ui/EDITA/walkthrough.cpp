@@ -3,6 +3,7 @@
 // Save As, New, Open, Run; then the batch run of the same saved file must
 // write the same deck, byte for byte.
 #include "uitest.h"
+#include "screenops.h"
 
 #include "globals.h"
 #include "menus.h"
