@@ -21,6 +21,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 
@@ -90,7 +91,11 @@ std::string Screen(int s) { return "screen " + std::to_string(s); }
 // take: more than the bytes left means the block cannot be whole.
 bool Fits(int fh, long long n, long long m, long long lines)
 {
-    return n * m * lines <= (long long)bleft(fh) + 1;
+    long long room = (long long)bleft(fh) + 1;
+    if (n <= 0 || m <= 0 || lines <= 0)
+        return true;
+    // n, m and lines are each below 2^31: n * m cannot overflow.
+    return n <= room && n * m <= room / lines;
 }
 
 // One value line: the text as stored and the line end (a value holds no
@@ -246,8 +251,13 @@ int Readfile(const char *filename)
                         if (!(more = ReadValue(fh, line)))
                             break;
                         if (list) {
+                            // Blank rows, as the field holds them (cut to its
+                            // length), are dropped; the rest move up.
+                            int len = si.CI[c].length;
+                            if (len >= 0 && len < MAXVALUE && (int)strlen(line) > len)
+                                line[len] = 0;
                             if (isallblanks(line))
-                                continue;  // blank rows are dropped, the rest move up
+                                continue;
                             kept++;
                             SetArrayField(s, c, k, kept, line);
                         } else if (store) {

@@ -117,8 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int kinds[] = {1, 1, 0, 0, 1, 1, 0, 0, 0, 0};
     MEMHANDLE h = 0;
     int n = 0, r = 0;
-    ReadOneScreen("IN.INP", size ? 1 + data[size - 1] % 6 : 1, kinds, &h, &n, &r, 12);
-    if (h && (long long)n * (r > 0 ? r : 1) > (long long)size + 1)
+    int one = size ? 1 + data[size - 1] % 6 : 1;
+    ReadOneScreen("IN.INP", one, kinds, &h, &n, &r, 12);
+    // Its block holds no more slots than the file holds lines.
+    if (h && (long long)n * (kinds[one] == 0 && r > 0 ? r : 1) > (long long)size + 1)
         __builtin_trap();
     MemFree(h);
     // What the run allocated goes with it (else libFuzzer suspects a leak

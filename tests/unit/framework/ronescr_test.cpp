@@ -148,6 +148,10 @@ TEST_F(Saved, ListRowsAreLeadingRowsAndPackOnRead)
     EXPECT_EQ("p", Row(3, 2, 2, 1));
     EXPECT_EQ(2, SI[3].nrows);
     EXPECT_EQ("name", Get(3, 1, 1));
+    // A row blank as far as the field holds it (12 characters) is blank too.
+    ReadText("3 2 1 2 name\r\n" + Lines({"              z", "y"}));
+    EXPECT_EQ("y", Row(3, 2, 1, 1));
+    EXPECT_EQ(1, SI[3].nrows);
 }
 
 TEST_F(Saved, FieldCountOfTheFileReplacesTheDefinitions)
