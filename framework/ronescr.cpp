@@ -111,6 +111,32 @@ bool HasRowCount(int s) { return SI[s].screentype == 0 || SI[s].maxrows > 0; }
 
 bool IsList(int s, int c) { return SI[s].screentype != 0 && c < MAXCONTROLS && SI[s].CI[c].controltype == 7; }
 
+// A grid of a repeated group has one row count, its current pass's: the
+// rows that other passes hold beyond it count too, so no pass loses rows.
+int GroupGridRows(int s, int nc, int ti)
+{
+    bool grouped = false;
+    for (int e = s; e <= numofscreens && e < MAXSCREENS; e++)
+        if (SI[e].jump != 0) {
+            grouped = SI[e].jump >= 1 && SI[e].jump <= s;
+            break;
+        }
+    int rows = SI[s].nrows < 0 ? 0 : SI[s].nrows;
+    if (!grouped)
+        return rows;
+    char val[MAXVALUE + 1];
+    for (int c = 1; c <= nc; c++)
+        for (int k = 1; k <= ti; k++)
+            for (int r = SI[s].maxrows; r > rows; r--) {
+                GetArrayField(s, c, k, r, val);
+                if (!isallblanks(val)) {
+                    rows = r;
+                    break;
+                }
+            }
+    return rows;
+}
+
 }  // namespace
 
 int Savefile(const char *filename)
@@ -140,7 +166,7 @@ int Savefile(const char *filename)
         w(bprintf(fh, "%d %d ", s, nc));
         if (HasRowCount(s)) {
             if (grid) {
-                rc = si.nrows < 0 ? 0 : si.nrows;
+                rc = GroupGridRows(s, nc, ti);
             } else {
                 for (int c = 1; c <= nc; c++)
                     if (si.CI[c].controltype == 7 && IsField(s, c))

@@ -191,6 +191,19 @@ void GrayDisplayField(HWND dlg, int c)
     Gray_Display(dlg, screen, c, Cur().curinst, value);
 }
 
+// A screen that closes while an edit field has the focus leaves that field
+// as Tab would: its rules run before the screen is checked and stored (a
+// count typed and followed by Alt+N or a menu command still takes effect).
+void LeaveFocusedField(HWND dlg)
+{
+    HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != dlg)
+        return;
+    int id = GetDlgCtrlID(focus), c = id % 1000;
+    if (id / 1000 == KIND_EDIT && IsScreenField(screen, c) && Kind(c) == KIND_EDIT)
+        GrayDisplayField(dlg, c);
+}
+
 BOOL FieldCommand(HWND dlg, int kind, int c, int code, HWND ctl)
 {
     int s = screen;
@@ -397,6 +410,7 @@ INT_PTR CALLBACK SCREENMsgProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPa
     }
 
     case WM_CLOSE:
+        LeaveFocusedField(dlg);
         if (wParam == 0) {
             int control = 0, row = 0;
             CheckScreen(dlg, screen, 1, &control, &row);

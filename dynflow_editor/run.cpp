@@ -1,0 +1,35 @@
+// Run: the DYNFLO deck, the run template "qexec.TEM" and the start of the
+// engine "qexec.EXE".
+#include "hooks.h"
+
+#include "deck.h"
+#include "dynflodeck.h"
+#include "globals.h"
+#include "validate.h"
+
+#include <windows.h>
+
+#include <string>
+
+void CreateInputFile()
+{
+    std::string message;
+    int result = WriteDynfloDeck(&message);
+    if (result == DYN_NOFLOMA) {
+        // The hydrograph program's box: no owner, no caption of its own.
+        FrameworkBox(0, DYN_FLOMA_MESSAGE, 0, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (result != DYN_OK) {
+        FrameworkBox(hWndMain, message.c_str(), "Error", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    std::string error;
+    if (!DeckWriteRunTemplate(DeckBaseName(inputfilename), &error)) {
+        error += " The engine was not started.";
+        FrameworkBox(hWndMain, error.c_str(), "Error", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (WinExec(DECK_ENGINE, SW_SHOWMINNOACTIVE) <= 31)
+        FrameworkBox(hWndMain, "The engine " DECK_ENGINE " could not be started.", "Error", MB_OK | MB_ICONSTOP);
+}

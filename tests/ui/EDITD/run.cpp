@@ -1,0 +1,131 @@
+// Run and the batch run of EDITD: the DYNFLO deck, the run template and the
+// engine start.  Each saved input is EDITD.DF with one description of
+// tests/data/editd applied; the batch run "EDITD.EXE /rFILE" runs as a
+// program of its own, Open and Run go through the real main window, and both
+// must write the hand-worked deck beside the description, byte for byte.
+#include "edfixture.h"
+
+#include "hooks.h"
+#include "menus.h"
+
+namespace {
+
+const char *const kDecks[] = {"dyn_circular", "dyn_natural", "dyn_storage", "dyn_structures",
+                              "dyn_outfalls", "dyn_lists",   "dyn_floma",   "harbor"};
+
+class Run : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(ed::CopyInletFiles());
+        ui::Start();
+        for (const char *d : kDecks)
+            ed::MakeInput(d);
+        ed::MakeInput("no_outfall");
+        changed = 0;
+    }
+    void SetUp() override
+    {
+        for (const char *f : {"standins.log", "qexec.TEM", "errlog.log"})
+            DeleteFileA(f);
+        for (const char *d : kDecks)
+            DeleteFileA((std::string(d) + ".run").c_str());
+        ui::TakeBoxes();
+    }
+};
+
+TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine)
+{
+    for (const char *d : kDecks) {
+        SCOPED_TRACE(d);
+        std::string name = d;
+        DeleteFileA("standins.log");
+        EXPECT_EQ(0, ui::RunProgram("EDITD", "/r" + name + ".inp"));
+        EXPECT_EQ(ui::ReadFile(ed::Data(name + ".run")), ui::ReadFile(name + ".run"));
+        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
+        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
+        EXPECT_EQ("", ui::ReadFile("errlog.log"));
+    }
+}
+
+TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
+{
+    for (const char *d : kDecks) {
+        SCOPED_TRACE(d);
+        std::string name = d;
+        DeleteFileA("standins.log");
+        ed::Open(name + ".inp");
+        ASSERT_EQ(name + ".inp", std::string(inputfilename));
+        ui::Command(IDM_RUN);
+        EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+        EXPECT_EQ(ui::ReadFile(ed::Data(name + ".run")), ui::ReadFile(name + ".run"));
+        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
+        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
+    }
+}
+
+// No junction is an outfall: neither the batch run nor Run writes a deck,
+// whichever junction the input was left at.
+TEST_F(Run, NoDeckWithoutAnOutfall)
+{
+    ui::WriteFile("no_outfall.run", "previous deck\r\n");
+    ui::RunProgram("EDITD", "/rno_outfall.inp");
+    EXPECT_EQ("*** no_outfall.inp ***\r\nAt least one outfall junction type is required.\r\n",
+              ui::ReadFile("errlog.log"));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("no_outfall.run"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+
+    ed::Open("no_outfall.inp");
+    // The junction screen was last at junction 1 of 3.
+    ASSERT_EQ(SI[18].jumpmax, 3);
+    ASSERT_EQ(SI[6].curinst, 1);
+    ui::TakeBoxes();
+    ui::Command(IDM_RUN);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    EXPECT_EQ("Error", boxes[0].caption);
+    EXPECT_EQ("At least one outfall junction type is required.", boxes[0].text);
+    EXPECT_EQ(6, screen) << "the junction screen opens on the error";
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("no_outfall.run"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
+// The hydrograph program's card file gone when the deck is to be written:
+// the box of the hydrograph program, no deck, no template, no engine.
+TEST_F(Run, MissingHydrographProgramFileStopsTheRun)
+{
+    ed::Open("dyn_floma.inp");
+    ui::WriteFile("dyn_floma.run", "previous deck\r\n");
+    ASSERT_TRUE(MoveFileA("FLOW.HP4", "FLOW.HP_"));
+    ui::TakeBoxes();
+    CreateInputFile();
+    ui::Pump();
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_TRUE(MoveFileA("FLOW.HP_", "FLOW.HP4"));
+    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    EXPECT_EQ("Error reading FLOMA file.", boxes[0].text);
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("dyn_floma.run"));
+    EXPECT_FALSE(ed::Exists("dyn_floma.run.new"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
+// A deck that cannot be written is reported; the previous deck stays.
+TEST_F(Run, DeckThatCannotBeWrittenIsReported)
+{
+    ui::WriteFile("dyn_circular.run", "previous deck\r\n");
+    CreateDirectoryA("dyn_circular.run.new", 0);
+    ui::RunProgram("EDITD", "/rdyn_circular.inp");
+    RemoveDirectoryA("dyn_circular.run.new");
+    EXPECT_EQ("*** dyn_circular.inp ***\r\nThe file dyn_circular.run cannot be created. The deck was not written.\r\n",
+              ui::ReadFile("errlog.log"));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("dyn_circular.run"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
+}  // namespace

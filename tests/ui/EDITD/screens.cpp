@@ -1,0 +1,515 @@
+// EDITD through its real screens: the inlet files, the weir types, the pick
+// lists, the clicks that gray and switch, the character and range messages,
+// the string table, the menu, the templates against the screen definitions,
+// and a picture of every form screen.
+#include "edfixture.h"
+
+#include "display.h"
+#include "editdrules.h"
+#include "hooks.h"
+#include "moves.h"
+#include "screen.h"
+#include "validate.h"
+
+#include <algorithm>
+
+namespace {
+
+const int kForms[] = {1, 2, 3, 4, 6, 7, 9, 11, 13, 14, 15, 17, 19, 20, 21, 22, 23};
+
+void CloseScreen()
+{
+    if (hDlgSCREEN)
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+    failedcheck = 0;
+    ui::Pump();
+}
+
+// Opens screen s at pass k of its group.
+HWND Open(int s, int k = 1)
+{
+    CloseScreen();
+    int first = 0, last = 0;
+    if (FindScreenGroup(s, &first, &last))
+        for (int g = first; g <= last; g++)
+            SI[g].curinst = (short)k;
+    screen = s;
+    DisplayScreen(hWndMain, s);
+    ui::Pump();
+    return hDlgSCREEN;
+}
+
+HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }
+
+std::string Stored(int s, int c, int k = 1)
+{
+    char v[256] = "";
+    GetField(s, c, k, v);
+    return v;
+}
+
+void Store(int s, int c, int k, const std::string &text)
+{
+    char v[256];
+    snprintf(v, sizeof v, "%s", text.c_str());
+    SetField(s, c, k, v);
+}
+
+class EditdScreens : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(ed::CopyInletFiles());
+        ui::Start();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(hWndMain != 0);
+        CloseScreen();
+        Readfile("EDITD.DF");
+        Gray_Display_All();
+        changed = 0;
+        screen = 0;
+        ui::TakeBoxes();
+    }
+};
+
+TEST_F(EditdScreens, PictureOfEveryFormScreen)
+{
+    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
+    ui::Pump();
+    for (int s : kForms) {
+        // The group screens at pass 2, their pass counter showing.
+        HWND dlg = Open(s, s >= 3 && s <= 18 ? 2 : 1);
+        ASSERT_TRUE(dlg) << s;
+        RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ui::Pump();
+        EXPECT_FALSE(ui::Screenshot(hWndMain, "editd_screen" + std::to_string(s)).empty());
+        for (int c = 1; c <= SI[s].ncontrols; c++)
+            EXPECT_TRUE(Ctl(dlg, s, c)) << s << "," << c;
+    }
+    CloseScreen();
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+}
+
+TEST_F(EditdScreens, StartsOnScreenOneWithTheInletFiles)
+{
+    EXPECT_EQ(ui::Text(hWndMain), "QUELM DYNFLO (EDITD001.inp)");
+    HWND dlg = Open(1);
+    ASSERT_TRUE(dlg);
+    // Interface files first, then the hydrograph program's.
+    EXPECT_EQ(ed::Items(Ctl(dlg, 1, 2), true), (std::vector<std::string>{"EDITA001.INT", "FLOW.hp"}));
+    EXPECT_EQ(ui::Text(Ctl(dlg, 1, 2)), "EDITA001.INT");
+    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 1, 8))) << "no hot start: no hot-start file";
+    EXPECT_EQ(GetFocus(), Ctl(dlg, 1, 1));
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+
+    // None of either kind: a box, and an empty list.
+    CloseScreen();
+    ASSERT_TRUE(MoveFileA("EDITA001.INT", "EDITA001.IN_"));
+    ASSERT_TRUE(MoveFileA("FLOW.hp", "FLOW.h_"));
+    ui::WriteFile("EDITB001.int", "x");  // not a runoff editor's
+    dlg = Open(1);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    EXPECT_TRUE(ed::Items(Ctl(dlg, 1, 2), true).empty());
+    CloseScreen();
+    DeleteFileA("EDITB001.int");
+    ASSERT_TRUE(MoveFileA("EDITA001.IN_", "EDITA001.INT"));
+    ASSERT_TRUE(MoveFileA("FLOW.h_", "FLOW.hp"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No pollutagraph / hydrograph files found");
+}
+
+TEST_F(EditdScreens, WeirTypesFollowTheJunctionsOutfall)
+{
+    struct {
+        int s;
+        const char *free, *gate;
+        std::vector<std::string> items;
+    } cases[] = {
+        {13, "T", "F", {"Transverse"}},
+        {13, "F", "T", {"Trans w/ tide"}},
+        {13, "F", "F", {"Transverse", "Trans w/ tide"}},
+        {14, "F", "T", {"Side flow w/ tide"}},
+    };
+    for (const auto &c : cases) {
+        Store(6, 9, 2, "T");
+        Store(6, 10, 2, "T");
+        Store(6, 12, 2, c.free);
+        Store(6, 13, 2, c.gate);
+        HWND dlg = Open(c.s, 2);
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(ed::Items(Ctl(dlg, c.s, 3), true), c.items) << c.s << " " << c.free << c.gate;
+        // The keys go to the first field the user can type into.
+        EXPECT_EQ(GetFocus(), Ctl(dlg, c.s, 2)) << c.s;
+    }
+    CloseScreen();
+}
+
+TEST_F(EditdScreens, PickListsOfferTheCountedNumbersAndKeepTheChoice)
+{
+    // EDITD.DF: conduits 1001 and 1002 (both printed), junctions 10, 20, 30
+    // (30 plotted).
+    HWND dlg = Open(20);
+    HWND list = Ctl(dlg, 20, 1);
+    EXPECT_EQ(ed::Items(list, false), (std::vector<std::string>{"1001", "1002"}));
+    EXPECT_EQ(ed::Selected(list), (std::vector<std::string>{"1001", "1002"}));
+    dlg = Open(21);
+    list = Ctl(dlg, 21, 1);
+    EXPECT_EQ(ed::Items(list, false), (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_EQ(ed::Selected(list), (std::vector<std::string>{"30"}));
+    // Choosing 10 as well: stored in list order when the screen closes.
+    SendMessageA(list, LB_SETSEL, TRUE, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), (LPARAM)list);
+    ui::Pump();
+    CloseScreen();
+    EXPECT_EQ(SI[21].nrows, 2);
+    char row[256] = "";
+    GetArrayField(21, 1, 1, 1, row);
+    EXPECT_STREQ(row, "10");
+    // A third conduit counted: offered the next time the list opens.
+    Store(2, 1, 1, "3");
+    Store(3, 1, 3, "1003");
+    dlg = Open(23);
+    EXPECT_EQ(ed::Items(Ctl(dlg, 23, 1), false), (std::vector<std::string>{"1001", "1002", "1003"}));
+    EXPECT_TRUE(ed::Selected(Ctl(dlg, 23, 1)).empty());
+    CloseScreen();
+}
+
+TEST_F(EditdScreens, ClicksOnTheOpenScreenGrayAndSwitch)
+{
+    // Each case: a screen at pass 2, the stored values it opens with, what
+    // the user does, and the controls and screens that follow.
+    struct Case {
+        int s;
+        std::vector<std::pair<std::pair<int, int>, const char *>> before;  // ((screen, field), value) of pass 2
+        int field;
+        const char *pick;  // drop-down text to pick, 0 for a click
+        std::vector<int> enabled, disabled;  // fields of the open screen
+        std::vector<int> shown, hidden;      // display of screens
+    } cases[] = {
+        {1, {}, 5, 0, {8}, {}, {}, {}},
+        {1, {{{1, 5}, "T"}, {{1, 4}, "F"}}, 4, 0, {}, {8}, {}, {}},
+        {3, {}, 5, "HEC-2 format", {15, 16}, {7, 9, 12, 8, 6}, {4, 5}, {}},
+        {3, {{{3, 5}, "HEC-2 format"}}, 5, "Trapezoid", {13, 14, 7, 9, 12, 8}, {15, 16, 6, 17}, {}, {4, 5}},
+        {3, {}, 5, "Egg", {6, 8}, {13, 17}, {}, {}},
+        {6, {{{6, 13}, "T"}, {{6, 14}, "Stage-history"}}, 12, 0, {14}, {}, {17, 18}, {}},
+        {6, {{{6, 12}, "T"}, {{6, 14}, "Free outfall"}}, 13, 0, {14}, {}, {}, {17, 18}},
+        {6, {{{6, 12}, "T"}}, 12, 0, {}, {14}, {}, {17, 18}},
+        {6, {{{7, 4}, "T"}}, 6, 0, {}, {}, {7, 8}, {}},
+        {6, {{{6, 11}, "T"}}, 11, 0, {}, {}, {}, {15, 16}},
+        {7, {}, 4, 0, {8}, {7, 9, 10}, {8}, {}},
+        {7, {{{7, 4}, "T"}, {{7, 3}, "F"}}, 5, 0, {9, 10}, {7, 8}, {}, {8}},
+        {9, {}, 3, "T-H bottom", {6}, {}, {10}, {}},
+        {11, {{{11, 3}, "T-H side"}}, 3, "Side outlet", {}, {7}, {}, {12}},
+        {15, {}, 3, "Dynamic head", {13, 14, 15, 16}, {7, 8, 9, 10, 11, 12}, {16}, {}},
+        {15, {}, 3, "In-line", {11, 12}, {7, 10, 13, 16}, {}, {16}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        n++;
+        Readfile("EDITD.DF");
+        for (const auto &fv : c.before)
+            Store(fv.first.first, fv.first.second, 2, fv.second);
+        Gray_Display_All();
+        SetGroupPass(18, 2, 1);
+        SetGroupPass(5, 2, 1);
+        for (int s = 3; s <= 18; s++)
+            SI[s].display = (short)(std::count(c.shown.begin(), c.shown.end(), s) ? 0 : 1);
+        HWND dlg = Open(c.s, 2);
+        ASSERT_TRUE(dlg) << "case " << n;
+        HWND ctl = Ctl(dlg, c.s, c.field);
+        if (c.pick)
+            ed::Pick(ctl, c.pick);
+        else
+            ed::Click(ctl);
+        for (int f : c.enabled)
+            EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
+        for (int f : c.disabled)
+            EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
+        for (int s : c.shown)
+            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
+        for (int s : c.hidden)
+            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
+        CloseScreen();
+    }
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+}
+
+TEST_F(EditdScreens, CheckingOneOutfallGateClearsTheOther)
+{
+    Store(6, 13, 2, "T");
+    Store(6, 14, 2, "Compute coeff");
+    SetGroupPass(18, 2, 1);
+    HWND dlg = Open(6, 2);
+    ed::Click(Ctl(dlg, 6, 12));
+    EXPECT_EQ(SendMessageA(Ctl(dlg, 6, 12), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(Ctl(dlg, 6, 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SI[17].display, 1);
+    EXPECT_EQ(SI[18].display, 1);
+    EXPECT_EQ(SI[17].CI[10].grayed, 0) << "the boundary type the screen shows: computed coefficients";
+    CloseScreen();
+    EXPECT_EQ(Stored(6, 12, 2), "T");
+    EXPECT_EQ(Stored(6, 13, 2), "F");
+}
+
+TEST_F(EditdScreens, HighLowWaterValuesSetFourPoints)
+{
+    Store(6, 12, 2, "T");
+    Store(6, 14, 2, "Compute coeff");
+    SetGroupPass(18, 2, 1);
+    HWND dlg = Open(17, 2);
+    ASSERT_TRUE(IsWindowEnabled(Ctl(dlg, 17, 10)));
+    ed::Pick(Ctl(dlg, 17, 10), "High-low water values");
+    EXPECT_EQ(ui::Text(Ctl(dlg, 17, 11)), "4");
+    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 17, 11)));
+    EXPECT_EQ(SI[18].nrows, 4);
+    CloseScreen();
+    EXPECT_EQ(Stored(17, 11, 2), "4");
+}
+
+TEST_F(EditdScreens, FieldMessages)
+{
+    // The character checks have their texts in this program; the range
+    // messages are 100 x screen + field.
+    struct {
+        int s, c;
+        const char *value;
+        int id;
+    } cases[] = {
+        {1, 13, "1.5.5", 1},     {1, 14, "3 6", 2},      {2, 1, "x", 2},        {1, 13, "0", 113},
+        {1, 13, "20", 0},        {1, 14, "0", 114},      {1, 15, "1001", 115},  {1, 16, "-1", 116},
+        {2, 1, "201", 201},      {2, 1, "0", 0},         {2, 2, "0", 202},      {2, 2, "200", 0},
+        {2, 5, "0", 205},        {3, 9, "0", 309},       {3, 12, "-0.01", 312}, {4, 5, "99", 405},
+        {4, 5, "98", 0},         {6, 5, "-1", 605},      {7, 8, "30", 708},     {9, 6, "0", 906},
+        {11, 7, "51", 1107},     {13, 6, "0", 1306},     {17, 11, "21", 1711},  {17, 2, "-90.5", 0},
+        {17, 3, "0", 1703},      {1, 12, "1e3", 0},      {6, 1, "07", 0},       {6, 1, "J7", 2},
+    };
+    screen = 0;
+    for (const auto &c : cases) {
+        char v[256];
+        snprintf(v, sizeof v, "%s", c.value);
+        EXPECT_EQ(CheckField(0, c.s, c.c, 1, v), c.id) << "(" << c.s << "," << c.c << ") " << c.value;
+    }
+}
+
+TEST_F(EditdScreens, ClosingWithABadNumberAsksToCorrectIt)
+{
+    HWND dlg = Open(1);
+    ed::Type(Ctl(dlg, 1, 13), "2.0.");
+    ui::TakeBoxes();
+    ui::AnswerBoxes({IDYES});
+    ui::Command(501);  // Next
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    EXPECT_EQ(boxes[0].text, "Invalid real number input\nDo you want to correct the error?");
+    EXPECT_EQ(screen, 1);
+    EXPECT_EQ(GetFocus(), Ctl(hDlgSCREEN, 1, 13));
+    CloseScreen();
+}
+
+TEST_F(EditdScreens, OutfallQuestionOnTheLastJunction)
+{
+    // EDITD.DF: junction 30 of three is the outfall.  Unchecked on the last
+    // junction's screen, Next asks for one; on another junction it does not.
+    Gray_Display_All();
+    SetGroupPass(18, 3, 1);
+    HWND dlg = Open(6, 3);
+    ed::Click(Ctl(dlg, 6, 12));
+    ui::AnswerBoxes({IDYES});
+    ui::Command(501);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    EXPECT_EQ(boxes[0].text, "At least one outfall junction type is required.\nDo you want to correct the error?");
+    EXPECT_EQ(screen, 6);
+    CloseScreen();
+    SetGroupPass(18, 2, 1);
+    Open(6, 2);
+    ui::Command(501);
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    CloseScreen();
+}
+
+TEST_F(EditdScreens, StringTable)
+{
+    struct {
+        int id;
+        const char *text;
+    } strings[] = {
+        {1, "Invalid real number input"},
+        {2, "Invalid integer number input"},
+        {14, "QUELM DYNFLO"},
+        {15, "EDITD"},
+        {52, "User's Hydrograph file does not exist."},
+        {53, "RUNOFF interface file does not exist."},
+        {54, "At least one outfall junction type is required."},
+        {55, "Number of selections over the limit (30)."},
+        {91, "All the inlet #'s from FLOMA are not present."},
+        {92, "All the inlet #'s from RUNOFF are not present."},
+        {93, "You have to select a item from the list."},
+        {96, "Starting time is less than FLOMA start time."},
+        {97, "End of simulation is greater than FLOMA end time."},
+        {102, "No inlet hydrographs file selected!"},
+        {110, "Hydrograph/Pollutograph file units is in METRIC,  DYNFLO units must match."},
+        {111, "Hydrograph/Pollutograph file is in U.S. units, DYNFLO units must match."},
+        {112, "Invalid input for Starting time of simulation (hour)."},
+        {201, "Number of channels/conduits must be between 0 and 200."},
+        {202, "Number of junctions must be between 1 and 200."},
+        {312, "Invalid input for Manning's n coefficient."},
+        {405, "Number of elev/station points must be between 1 and 98."},
+        {605, "Invalid input for Initial depth above junction invert elevation."},
+        {708, "Number of stage/storage area points must be between 1 and 29."},
+        {801, "Invalid input for AREA (JUN #)."},
+        {906, "Number of discharge coeff/area points must be between 1 and 50."},
+        {1001, "Invalid input for TIME (JUN#)."},
+        {1107, "Number of discharge coeff/area points must be between 1 and 50."},
+        {1406, "Invalid input for Weir length."},
+        {1506, "Invalid input for High pumping rate."},
+        {1602, "Invalid input for DEPTH OFF (JUN #)."},
+        {1711, "Number of input points must be between 1 and 20."},
+        {1802, "Invalid input for STAGE."},
+    };
+    char buf[256];
+    for (const auto &st : strings) {
+        buf[0] = 0;
+        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
+        EXPECT_STREQ(buf, st.text) << st.id;
+    }
+    // Every field with a range in the screen definitions has its message;
+    // no bar buttons, no file templates, no import filter.
+    for (int s = 1; s <= numofscreens; s++)
+        for (int c = 1; c <= SI[s].ncontrols; c++) {
+            const ControlInfo &ci = SI[s].CI[c];
+            if (ci.min != 0 || ci.max != 0) {
+                EXPECT_GT(LoadStringA(GetModuleHandleA(0), 100 * s + c, buf, sizeof buf), 0) << s << "," << c;
+            }
+        }
+    for (int id : {17, 18, 27, 37, 40, 41, 42, 43})
+        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+}
+
+TEST_F(EditdScreens, MenuEDITD)
+{
+    struct Item {
+        int id;
+        const char *text;
+    };
+    struct Popup {
+        const char *title;
+        std::vector<Item> items;
+    } popups[] = {
+        {"&File", {{1050, "&New"}, {1100, "&Open..."}, {0, ""}, {1200, "&Save"}, {1250, "S&ave as..."},
+                   {1300, "&Delete..."}, {0, ""}, {1350, "E&xit"}}},
+        {"&Edit", {{1525, "&Cut\tCtrl+X"}, {1550, "&Copy\tCtrl+C"}, {1600, "&Paste\tCtrl+V"}, {1650, "&Import"},
+                   {1700, "&Export"}}},
+        {"T&ool", {{2350, "&Help\tF1"}, {2100, "&Next\tAlt+N"}, {2150, "&Back\tAlt+B"}, {2200, "&Top\tAlt+T"},
+                   {2050, "&Index\tAlt+I"}, {2250, "&Run\tAlt+R"}, {2300, "&Calc\tAlt+C"},
+                   {2360, "Re&store\tAlt+S"}}},
+        {"&Utilities", {{2400, "&Setup output file viewer..."}}},
+        {"&Help", {{5050, "&Help for help"}, {5100, "&Extended help"}, {5150, "&Keys help"}, {5200, "Help &index"}}},
+    };
+    HMENU menu = GetMenu(hWndMain);
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(GetMenuItemCount(menu), 5);
+    char t[128];
+    for (int p = 0; p < 5; p++) {
+        GetMenuStringA(menu, p, t, sizeof t, MF_BYPOSITION);
+        EXPECT_STREQ(t, popups[p].title);
+        HMENU sub = GetSubMenu(menu, p);
+        ASSERT_TRUE(sub) << p;
+        ASSERT_EQ(GetMenuItemCount(sub), (int)popups[p].items.size()) << popups[p].title;
+        for (int i = 0; i < GetMenuItemCount(sub); i++) {
+            const Item &it = popups[p].items[i];
+            if (it.id == 0) {
+                EXPECT_TRUE(GetMenuState(sub, i, MF_BYPOSITION) & MF_SEPARATOR) << popups[p].title << " " << i;
+                continue;
+            }
+            GetMenuStringA(sub, i, t, sizeof t, MF_BYPOSITION);
+            EXPECT_EQ((int)GetMenuItemID(sub, i), it.id) << it.text;
+            EXPECT_STREQ(t, it.text) << it.id;
+        }
+    }
+    // Four framework buttons on the bar and no others of the program's own.
+    for (int id : {3000, 3010, 3020, 3030})
+        EXPECT_FALSE(GetDlgItem(hWndMain, id)) << id;
+}
+
+TEST_F(EditdScreens, FormTemplatesMatchTheScreenDefinitions)
+{
+    // Every field's control has the class its kind needs, a button shows the
+    // field's label, every radio button lies inside the group box before it,
+    // the caption is the screen's title, and every label fits its text.
+    for (int s : kForms) {
+        HWND dlg = Open(s);
+        ASSERT_TRUE(dlg) << s;
+        EXPECT_EQ(ui::Text(dlg), std::string(MemText(SI[s].screentitle))) << s;
+        HDC dc = GetDC(dlg);
+        HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(dlg, WM_GETFONT, 0, 0));
+        RECT box = {0, 0, 0, 0};
+        for (int c = 1; c <= SI[s].ncontrols; c++) {
+            HWND h = Ctl(dlg, s, c);
+            ASSERT_TRUE(h) << s << "," << c;
+            char cls[32] = "";
+            GetClassNameA(h, cls, sizeof cls);
+            LONG style = GetWindowLongA(h, GWL_STYLE) & 0x0F;
+            int kind = SI[s].CI[c].controltype;
+            std::string label = MemText(SI[s].CI[c].label);
+            HWND text = GetDlgItem(dlg, c);
+            switch (kind) {
+            case 1:
+                EXPECT_STREQ(cls, "Edit") << s << "," << c;
+                ASSERT_TRUE(text) << s << "," << c << " has no label";
+                EXPECT_EQ(ui::Text(text), label) << s << "," << c;
+                break;
+            case 3:
+                EXPECT_STREQ(cls, "ComboBox") << s << "," << c;
+                ASSERT_TRUE(text) << s << "," << c << " has no label";
+                EXPECT_EQ(ui::Text(text), label) << s << "," << c;
+                break;
+            case 7: EXPECT_STREQ(cls, "ListBox") << s << "," << c; break;
+            case 4:
+            case 5:
+            case 6:
+                EXPECT_STREQ(cls, "Button") << s << "," << c;
+                EXPECT_EQ(style, kind == 4 ? BS_CHECKBOX : kind == 5 ? BS_GROUPBOX : BS_RADIOBUTTON) << s << "," << c;
+                EXPECT_EQ(ui::Text(h), label) << s << "," << c;
+                text = h;
+                break;
+            default: ADD_FAILURE() << "kind " << kind << " at " << s << "," << c;
+            }
+            if (text && kind != 5 && kind != 7) {
+                // The text's extent in the dialog's font, and a button's box.
+                RECT r;
+                GetClientRect(text, &r);
+                SIZE ext = {0, 0};
+                GetTextExtentPoint32A(dc, label.c_str(), (int)label.size(), &ext);
+                int room = r.right - (kind == 4 || kind == 6 ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0);
+                EXPECT_LE(ext.cx, room) << s << "," << c << " \"" << label << "\" is cut";
+            }
+            if (kind == 3) {
+                // Every choice shows whole beside the arrow.
+                RECT r;
+                GetClientRect(h, &r);
+                for (const std::string &item : ed::Items(h, true)) {
+                    SIZE ext = {0, 0};
+                    GetTextExtentPoint32A(dc, item.c_str(), (int)item.size(), &ext);
+                    EXPECT_LE(ext.cx, r.right - GetSystemMetrics(SM_CXVSCROLL) - 4)
+                        << s << "," << c << " \"" << item << "\" is cut";
+                }
+            }
+            RECT r;
+            GetWindowRect(h, &r);
+            if (kind == 5) {
+                box = r;
+            } else if (kind == 6) {
+                EXPECT_TRUE(r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom)
+                    << s << "," << c << " outside its group box";
+            }
+        }
+        SelectObject(dc, old);
+        ReleaseDC(dlg, dc);
+    }
+    CloseScreen();
+}
+
+}  // namespace
