@@ -71,8 +71,6 @@ void BeforeInitScreen(HWND, int s)
             FrameworkBox(0, "No pollutagraph / hydrograph files found", 0, MB_OK | MB_ICONINFORMATION);
     } else if (s == 13 || s == 14) {
         EditdWeirList(s, SI[s].curinst);
-    } else if (s >= 1 && s < MAXSCREENS) {
-        EditdOpeningRules(s, SI[s].curinst);
     }
 }
 

@@ -426,22 +426,6 @@ void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *va
     }
 }
 
-void EditdOpeningRules(int screen, int pass)
-{
-    static const int screens[] = {3, 4, 7, 9, 11, 15, 17};
-    bool own = false;
-    for (int s : screens)
-        own = own || s == screen;
-    if (!own || pass < 1)
-        return;
-    // As the group's regraying does: each field that is not grayed when its
-    // turn comes, with its stored value.
-    int n = SI[screen].ncontrols < MAXCONTROLS ? SI[screen].ncontrols : MAXCONTROLS - 1;
-    for (int c = 1; c <= n; c++)
-        if (SI[screen].CI[c].grayed == 0)
-            EditdGrayRules(0, screen, c, pass, Stored(screen, c, pass).c_str(), EditdStoreOps);
-}
-
 void EditdWeirList(int screen, int pass)
 {
     if (screen != 13 && screen != 14)

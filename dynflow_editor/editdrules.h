@@ -79,14 +79,6 @@ void EditdFixedLists();
 // Gray_Display hook), with the growth of a group when a count rises.
 void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const EditdOps &ops);
 
-// A conduit or junction screen that opens (3, 4, 7, 9, 11, 15, 17) runs its
-// own rules once more, with window 0, on the values pass `pass` holds: the
-// graying of its fields, the screens after it and their grid rows then follow
-// that pass even when the screen was switched on during the pass (a junction
-// made a pump after the group's regraying, which skips hidden screens, left
-// the flags of another pass).  Other screens: nothing.
-void EditdOpeningRules(int screen, int pass);
-
 // The weir types that screen 13 or 14 offers for its junction, pass `pass`,
 // into the choice list of its field 3.
 void EditdWeirList(int screen, int pass);
