@@ -749,6 +749,8 @@ int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists
     }
 }
 
+std::string ImportNumberText(int s, int c, const std::string &text) { return FitNumber(s, c, text); }
+
 int match_name(const char *subc_name)
 {
     long n = DeckInteger(Get(12, 1).c_str());

@@ -34,6 +34,12 @@ int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists
 // The same for a deck already opened (from a file or from memory).
 int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists = nullptr);
 
+// A number as field (s, c) of the store takes it: the text as the deck
+// wrote it; when that is longer than the field holds, the fewest digits that
+// keep its single precision value (as many as fit when even those do not).
+// Shared with the transport import.
+std::string ImportNumberText(int s, int c, const std::string &text);
+
 // The row of screen 13 (rows 1 to the subcatchment count of (12,1), never
 // past the grid) whose subcatchment number (column 2) equals subc_name
 // exactly; 0 when none does.
