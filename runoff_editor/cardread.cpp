@@ -180,34 +180,39 @@ std::string CardNumberText(double value)
 
 CardReader::CardReader(const std::vector<CardRatioRule> &rules) : rules_(rules) {}
 
-bool CardReader::Open(const char *fname)
+// A new deck: nothing of the one before (its records, its current card)
+// carries over.
+void CardReader::Start(const char *data, size_t size)
 {
-    text_.clear();
-    pos_ = 0;
-    FILE *f = fopen(fname, "rb");
-    if (!f)
-        return false;
-    char buf[8192];
-    size_t got;
-    while ((got = fread(buf, 1, sizeof buf, f)) > 0)
-        text_.append(buf, got);
-    bool ok = !ferror(f);
-    fclose(f);
+    text_.assign(data, size);
     // As a text file: a byte 0x1A is its end.
     size_t eof = text_.find('\x1a');
     if (eof != std::string::npos)
         text_.erase(eof);
+    pos_ = 0;
+    key_.clear();
+    datafield_.clear();
+    records_.clear();
+}
+
+bool CardReader::Open(const char *fname)
+{
+    Start("", 0);
+    FILE *f = fopen(fname, "rb");
+    if (!f)
+        return false;
+    std::string bytes;
+    char buf[8192];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.append(buf, got);
+    bool ok = !ferror(f);
+    fclose(f);
+    Start(bytes.data(), bytes.size());
     return ok;
 }
 
-void CardReader::OpenBuffer(const char *data, size_t size)
-{
-    text_.assign(data, size);
-    pos_ = 0;
-    size_t eof = text_.find('\x1a');
-    if (eof != std::string::npos)
-        text_.erase(eof);
-}
+void CardReader::OpenBuffer(const char *data, size_t size) { Start(data, size); }
 
 bool CardReader::NextLine(std::string &line)
 {
@@ -421,5 +426,11 @@ std::string CardReader::get_real_item(int ind) const
         e--;
     if (b == e)
         return "0";
-    return t.substr(b, e - b);
+    std::string text = t.substr(b, e - b);
+    if (text.find_first_of(" \t") != std::string::npos) {
+        double v;
+        CardNumber(text, &v);
+        return CardNumberText(v);
+    }
+    return text;
 }

@@ -91,9 +91,10 @@ public:
     explicit CardReader(const std::vector<CardRatioRule> &rules = CardRunoffRatios);
 
     // The deck from a file (read whole, as text: a byte 0x1A ends it); false
-    // when it cannot be opened or read.
+    // when it cannot be opened or read.  Each deck starts without records
+    // and without a current card.
     bool Open(const char *fname);
-    // The deck from memory (copied).
+    // The deck from memory (copied), as Open.
     void OpenBuffer(const char *data, size_t size);
 
     // The read position, for going back to a card (Seek to a value Tell gave).
@@ -141,7 +142,9 @@ public:
     long get_value(int ind) const;
     // get_real_item: the field as a number field takes it: its text without
     // surrounding blanks, as the deck wrote it or as a record computed it;
-    // "0" when the card does not hold the field.
+    // "0" when the card does not hold the field.  A text that still holds a
+    // blank (a quoted field) would be two fields when a deck is written from
+    // it: it gives the number it begins with instead (0 when none).
     std::string get_real_item(int ind) const;
     // The number of fields of the card last split.
     int num_fields() const { return (int)datafield_.size(); }
@@ -152,6 +155,7 @@ public:
     const std::vector<ctline> &Records() const { return records_; }
 
 private:
+    void Start(const char *data, size_t size);
     bool NextLine(std::string &line);
     bool NextCardLine(std::string &line, bool keyless);
     int ReadCard(std::string &dataline, std::string &key, bool keyless);

@@ -179,6 +179,7 @@ public:
 
 private:
     bool Next();
+    bool RunoffLater();
     bool Continue(const std::function<bool(const std::string &key)> &accept);
     void Fail(int result, const std::string &message);
     void Unexpected() { Fail(ImportCode(key_), "Unexpected " + key_ + " data group"); }
@@ -243,6 +244,19 @@ private:
     int result_ = 0;
     std::string message_;
 };
+
+// True when a "$RUNOFF" card follows (up to "$ENDPROGRAM"); the read
+// position stays where it was.
+bool Importer::RunoffLater()
+{
+    size_t back = deck_.Tell();
+    std::string line, key;
+    bool found = false;
+    while (!found && deck_.get_a_line(line, key) && key != "$ENDPROGRAM")
+        found = key == "$RUNOFF";
+    deck_.Seek(back);
+    return found;
+}
 
 bool Importer::Next()
 {
@@ -706,7 +720,11 @@ int Importer::Run(std::string &errmsg)
         }
         highest_ = code_;
         if (code_ > CODE_RUNOFF && !runoff_) {
-            Fail(IMPORT_NORUNOFF, "Not a runoff deck ($RUNOFF line missing)");
+            // A "$RUNOFF" line that comes after this card is out of order.
+            if (RunoffLater())
+                Fail(IMPORT_ORDER, "Data cards in wrong order");
+            else
+                Fail(IMPORT_NORUNOFF, "Not a runoff deck ($RUNOFF line missing)");
             break;
         }
         if (code_ > CODE_B1 && !b1_) {

@@ -13,7 +13,7 @@ SUDO=
 if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 
 fe_packages() {
-  local want=(wine64 wine xvfb xauth g++-mingw-w64-x86-64-posix cmake make g++ googletest clang libclang-rt-14-dev)
+  local want=(wine64 wine xvfb xauth g++-mingw-w64-x86-64-posix cmake make g++ googletest clang libclang-rt-14-dev libbenchmark-dev)
   local missing=()
   for p in "${want[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -56,7 +56,11 @@ bool IntSource::Open(const char *path)
     }
     file_ = f;
     size_ = (uint64_t)end;
-    buf_.resize(size_ < kBufferBytes ? (size_t)size_ : kBufferBytes);
+    // Aligned to 64 bytes: on some machines the system copies a file's
+    // bytes into an unaligned buffer several times slower.
+    bufsize_ = size_ < kBufferBytes ? (size_t)size_ : kBufferBytes;
+    store_.resize(bufsize_ + 64);
+    buf_ = store_.data() + (64 - (uintptr_t)store_.data() % 64) % 64;
     return true;
 }
 
@@ -75,7 +79,9 @@ void IntSource::Close()
     mem_ = nullptr;
     size_ = pos_ = bufpos_ = 0;
     buflen_ = 0;
-    buf_.clear();
+    store_.clear();
+    buf_ = nullptr;
+    bufsize_ = 0;
 }
 
 // Refills the buffer from pos with at least `need` bytes.
@@ -85,9 +91,9 @@ bool IntSource::Fill(uint64_t pos, size_t need)
     if (FE_FSEEK(file_, (long long)pos, SEEK_SET) != 0)
         return false;
     uint64_t want = size_ - pos;
-    if (want > buf_.size())
-        want = buf_.size();
-    size_t got = fread(buf_.data(), 1, (size_t)want, file_);
+    if (want > bufsize_)
+        want = bufsize_;
+    size_t got = fread(buf_, 1, (size_t)want, file_);
     bufpos_ = pos;
     buflen_ = got;
     return got >= need;
@@ -104,7 +110,7 @@ bool IntSource::Read(void *out, size_t n)
     } else if (file_) {
         bool inside = pos_ >= bufpos_ && pos_ + n <= bufpos_ + buflen_;
         if (!inside) {
-            if (n > buf_.size()) {
+            if (n > bufsize_) {
                 // Larger than the buffer: straight into the caller's memory.
                 buflen_ = 0;
                 if (FE_FSEEK(file_, (long long)pos_, SEEK_SET) != 0 || fread(out, 1, n, file_) != n)
@@ -115,7 +121,7 @@ bool IntSource::Read(void *out, size_t n)
             if (!Fill(pos_, n))
                 return false;
         }
-        memcpy(out, buf_.data() + (pos_ - bufpos_), n);
+        memcpy(out, buf_ + (pos_ - bufpos_), n);
     } else {
         return false;
     }
@@ -445,8 +451,14 @@ int IntStepReader::ReadStep(int from, int count)
     size_t n = bytes / 4;
     if (vals_.size() < n)
         vals_.resize(n);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The file's layout is the machine's own: the values are copied whole.
+    if (n > 0)
+        memcpy(vals_.data(), raw_.data(), n * 4);
+#else
     for (size_t k = 0; k < n; k++)
         vals_[k] = MetFloat32(raw_.data() + 4 * k);
+#endif
     nvals_ = n;
     loc0_ = from;
     steps_++;

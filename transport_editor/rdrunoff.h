@@ -89,7 +89,9 @@ private:
     const unsigned char *mem_ = nullptr;
     uint64_t size_ = 0;
     uint64_t pos_ = 0;
-    std::vector<unsigned char> buf_;               // file bytes buf_ from bufpos_
+    std::vector<unsigned char> store_;             // holds the buffer
+    unsigned char *buf_ = nullptr;                 // file bytes from bufpos_, 64-byte aligned
+    size_t bufsize_ = 0;
     uint64_t bufpos_ = 0;
     size_t buflen_ = 0;
 };

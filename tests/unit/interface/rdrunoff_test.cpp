@@ -274,6 +274,18 @@ TEST_F(Interface, StepsOfTwoLocationsAndTwoPollutants)
     EXPECT_FLOAT_EQ(r.Flow(), 2.0f);
 }
 
+TEST_F(Interface, StepsOfAFileWithoutLocationsHoldTheirTimesAlone)
+{
+    std::string f = ifx::Write(dir + "NOLOC.int", ifx::Int("locations\nstep 90121 0 300\nstep 90121 300 300\n"));
+    IntStepReader r;
+    ASSERT_EQ(r.Open(f.c_str()), 1);
+    ASSERT_EQ(r.Next(), 1);
+    ASSERT_EQ(r.Next(), 1);
+    EXPECT_FLOAT_EQ(r.tmday(), 300);
+    EXPECT_FLOAT_EQ(r.Flow(0), 0.0f);
+    EXPECT_EQ(r.Next(), 0);
+}
+
 TEST_F(Interface, TheLastStepAndCutSteps)
 {
     std::string whole = ifx::Int(kTwoByTwo);

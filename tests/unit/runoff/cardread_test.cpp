@@ -137,6 +137,10 @@ TEST(CardReader, DefaultRatios)
     EXPECT_EQ(CARD_MULTIPLY, r.Records()[2].type);
     ASSERT_EQ(1u, r.Records()[2].cfield.size());
     EXPECT_EQ(2, r.Records()[2].cfield[0].pos);
+
+    // The next deck the reader opens starts without them.
+    EXPECT_EQ(std::vector<std::string>{"K1|1|3"}, Cards("K1 1 3\n", &r));
+    EXPECT_TRUE(r.Records().empty());
 }
 
 TEST(CardReader, NumberTexts)
@@ -164,13 +168,13 @@ TEST(CardReader, NumberTexts)
 TEST(CardReader, Accessors)
 {
     CardReader r;
-    std::string deck = "B1 12abc -7 ' 3.5 ' 99999999999 1.0D3\n";
+    std::string deck = "B1 12abc -7 ' 3.5 ' 99999999999 1.0D3 ' 2.25 7' 'x y'\n";
     r.OpenBuffer(deck.data(), deck.size());
     std::string line, key;
     ASSERT_EQ(1, r.get_a_line(line, key));
     EXPECT_EQ("B1", key);
-    EXPECT_EQ("B1 12abc -7 ' 3.5 ' 99999999999 1.0D3", line);
-    EXPECT_EQ(5, r.num_fields());
+    EXPECT_EQ("B1 12abc -7 ' 3.5 ' 99999999999 1.0D3 ' 2.25 7' 'x y'", line);
+    EXPECT_EQ(7, r.num_fields());
     EXPECT_EQ(12, r.get_value(1));
     EXPECT_EQ("12abc", r.get_real_item(1));  // a number field keeps the deck's text
     EXPECT_EQ(-7, r.get_value(2));
@@ -179,7 +183,11 @@ TEST(CardReader, Accessors)
     EXPECT_EQ("3.5", r.get_real_item(3));
     EXPECT_EQ(2147483647L, r.get_value(4));
     EXPECT_EQ("1.0D3", r.get_real_item(5));
-    for (int missing : {0, 6, 51, -1}) {
+    // A number with a blank inside would write two fields: its number.
+    EXPECT_EQ("2.25", r.get_real_item(6));
+    EXPECT_EQ("0", r.get_real_item(7));
+    EXPECT_EQ("x y", r.get_ch_item(7));
+    for (int missing : {0, 8, 51, -1}) {
         EXPECT_EQ("", r.get_ch_item(missing));
         EXPECT_EQ(0, r.get_value(missing));
         EXPECT_EQ("0", r.get_real_item(missing));

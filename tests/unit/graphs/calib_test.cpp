@@ -1,0 +1,323 @@
+// The calibration lines: observed series, observed versus predicted and the
+// comparison table after a hydrograph or pollutograph; the predicted values
+// (gr_match), the first event (load_emc) and moving a time back.
+#include "gfixture.h"
+
+#include <math.h>
+
+using gfx::Lines;
+using gfx::Observed;
+
+namespace {
+
+// Flows 1, 3 and 2 at 0, 2 and 4 o'clock of 04/10/95.
+const char *kHydro =
+    "locations 10\n"
+    "step 95100 0 7200 1\n"
+    "step 95100 7200 7200 3\n"
+    "step 95100 14400 7200 2\n";
+
+// Metric (qconv 0.5), hourly from 0 o'clock: a first event at 1 to 2 o'clock
+// and a second one at 5 o'clock; flow, then the load.
+const char *kQuality =
+    "locations 10\n"
+    "pollutant TSS mg/l 0\n"
+    "qconv 0.5\n"
+    "step 95100 0 3600 0 0\n"
+    "step 95100 3600 3600 1 10\n"
+    "step 95100 7200 3600 2 30\n"
+    "step 95100 10800 3600 0 0\n"
+    "step 95100 14400 3600 0 0\n"
+    "step 95100 18000 3600 1 5\n"
+    "step 95100 21600 3600 0 0\n";
+
+}  // namespace
+
+class CalibTest : public GraphTest {
+protected:
+    void SetUp() override
+    {
+        GraphTest::SetUp();
+        gfx::LoadObservedGrid(dir_);
+        calibrate = 1;
+        Inlets({0});
+        Pollutants({0});
+        same_unit = 1;
+        Period(95100, 0, 95100, 23);
+    }
+    // The graph of the selection, then the calibration lines.
+    std::string Run()
+    {
+        GraphFile g;
+        if (gtype == 1)
+            hydrograph(g);
+        else
+            pollotograph(g);
+        observe(g);
+        return g.text;
+    }
+    // The table's values: the last `count` lines.
+    static std::vector<std::string> Last(const std::string &text, size_t count)
+    {
+        std::vector<std::string> l = gfx::Split(text);
+        return std::vector<std::string>(l.end() - (long)std::min(count, l.size()), l.end());
+    }
+};
+
+TEST_F(CalibTest, HydrographObservedSeriesPairsAndTable)
+{
+    File(kHydro);
+    gtype = 1;
+    Observed(1, {"95", "4", "10", "0", "0", "0"});
+    Observed(2, {"95", "4", "10", "1", "0", "2"});
+    Observed(3, {"95", "4", "9", "23", "0", "7"});   // before the first step
+    Observed(4, {"95", "4", "10", "2", "0", "4"});
+    Observed(5, {"95", " 4", "10", "3", "0", " 2"});
+    Observed(6, {"95", "4", "10", "5", "0", "9"});   // after the last step
+    EXPECT_EQ(Run(), Lines({"TITLE Flow Rate vs. Time", "NGTYPE 6", "NSTYLE 4096", "NSETS 1",
+                            "XLABEL Hours (04/10/95 00:00  to  04/10/95 04:00)", "YLABEL Flow (cfs)",
+                            "LEGEND Inlet 10", "NPOINTS 3", "1 0", "3 2", "2 4",
+                            // observed: value, hours after the first step
+                            "NPOINTS 4", "0 0", "2 1", "4 2", "2 3",
+                            // observed, predicted: the step at its time, else interpolated
+                            "TITLE Observed vs. Predicted", "NGTYPE 9", "NSTYLE 16", "NSETS 1",
+                            "XLABEL Predicted (cfs)", "YLABEL Observed (cfs)", "NPOINTS 4", "0 1", "2 2", "4 3",
+                            "2 2.5",
+                            "TABLE ", "Volume", "Peak Flow", "Time to Peak", "Duration", "(ft3)", "(cfs)",
+                            "(hours)", "(hours)", "36000", "3", "2", "4", "25200", "4", "2", "3"}));
+}
+
+TEST_F(CalibTest, PollutographObservedSeriesPairsAndTable)
+{
+    File(kQuality);
+    gtype = 2;
+    Observed(1, {"95", "4", "10", "1", "0", "1", "10"});
+    Observed(2, {"95", "4", "10", "2", "0", "3", "20"});
+    Observed(3, {"95", "4", "10", "2", "30", "1", "5"});  // towards a step without flow
+    Observed(4, {"95", "4", "10", "3", "0", "1", " "});   // no value: widens the duration only
+    EXPECT_EQ(Run(), Lines({"TITLE Concentration vs. Time", "NGTYPE 6", "NSTYLE 4096", "NSETS 1",
+                            "XLABEL Hours (04/10/95 00:00  to  04/10/95 06:00)", "YLABEL Conc (mg/l)",
+                            "LEGEND Inlet 10 TSS", "NPOINTS 7", "0 0", "10 1", "15 2", "0 3", "0 4", "5 5", "0 6",
+                            "NPOINTS 3", "10 1", "20 2", "5 2.5",
+                            "TITLE Observed vs. Predicted", "NGTYPE 9", "NSTYLE 16", "NSETS 1",
+                            "XLABEL Predicted (mg/l)", "YLABEL Observed (mg/l)", "NPOINTS 3", "10 10", "20 15",
+                            "5 0",
+                            "TABLE ", "Mass", "Peak Conc.", "Event Mean Conc.", "Time to Peak", "Duration", "(kg)",
+                            " (mg/l)", " (mg/l)", "(hours)", "(hours)",
+                            // computed: mass (kg), peak, the first event's mean, peak time, duration
+                            "162", "15", "26.6667", "2", "6",
+                            // observed: (70 + 65) / 2 x 3600 s / 1000 ... 67.5 / 4
+                            "184.5", "20", "16.875", "2", "2"}));
+    // Only the first event: it ends with the flow at 3 o'clock.
+    EXPECT_DOUBLE_EQ(event.flowp, 10800);
+    EXPECT_DOUBLE_EQ(event.pollp, 144000);
+    EXPECT_EQ(event.evday, 95100);
+    EXPECT_FLOAT_EQ(event.evtime, 0);
+}
+
+TEST_F(CalibTest, StatisticsThatCannotBeComputedAreZero)
+{
+    // No flow at all and a single observed row: no mass, no event, no
+    // observed load or mean concentration (0/0).
+    File("locations 1\npollutant TSS mg/l 0\nstep 95100 0 3600 0 0\nrepeat 3\n");
+    gtype = 2;
+    Observed(1, {"95", "4", "10", "1", "0", "0", "5"});
+    std::string text = Run();
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    EXPECT_EQ(Last(text, 10), (std::vector<std::string>{"0", "0", "0", "0", "3", "0", "5", "0", "1", "0"}));
+
+    // Every observed row before the first step: no points, no statistics.
+    File(kHydro);
+    gtype = 1;
+    Observed(1, {"95", "4", "9", "12", "0", "3"});
+    text = Run();
+    EXPECT_EQ(gfx::Split(text)[11], "NPOINTS 0");
+    EXPECT_EQ(gfx::Split(text)[18], "NPOINTS 0");
+    EXPECT_EQ(Last(text, 4), (std::vector<std::string>{"0", "0", "0", "0"}));
+}
+
+TEST_F(CalibTest, ComputedAndObservedTimesAcrossANewYearAreElapsedHours)
+{
+    File("locations 1\n"
+         "step 95365 79200 3600 1\n"
+         "step 95365 82800 3600 4\n"
+         "step 96001 0 3600 2\n"
+         "step 96001 3600 3600 1\n");
+    Period(95365, 0, 96001, 23);
+    gtype = 1;
+    Observed(1, {"95", "12", "31", "23", "0", "3"});
+    Observed(2, {"96", "1", "1", "1", "0", "1"});
+    std::string text = Run();
+    std::vector<std::string> l = gfx::Split(text);
+    ASSERT_EQ(l.size(), 41u);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 12, l.begin() + 15),
+              (std::vector<std::string>{"NPOINTS 2", "3 1", "1 3"}));
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 21, l.begin() + 24),
+              (std::vector<std::string>{"NPOINTS 2", "3 4", "1 1"}));
+    // Computed: volume, peak, an hour to the peak, 3 hours; observed: two
+    // hours of flow 3 to 1, the peak an hour after the first step.
+    EXPECT_EQ(Last(text, 8), (std::vector<std::string>{"27000", "4", "1", "3", "14400", "3", "1", "2"}));
+}
+
+// What the predicted value at a time was when every question read the file
+// from its start: the oracle of the one-pass gr_match.
+static float AskedAlone(IntStepReader &r, double time, int first, int graphtype, int inlet, int poll,
+                        MatchMemory &m)
+{
+    r.Rewind();
+    for (;;) {
+        int k = r.Next(inlet);
+        if (k == 0)
+            return -1;
+        if (k != 1)
+            return -2;
+        if (r.jday() < bdate || (r.jday() == bdate && r.tmday() < btime))
+            continue;
+        if (r.jday() > edate || (r.jday() == edate && r.tmday() > etime))
+            return -1;
+        double t = dayhours(r.jday(), r.tmday());
+        float q = r.Flow();
+        float v = graphtype == 1 ? q : q == 0 ? 0.0f : (float)(r.Load(poll) / (double)q);
+        if (t >= time) {
+            if (t > time && first == 0) {
+                if (graphtype == 1)
+                    return (float)(m.qsav + (time - m.tsav) * (q - m.qsav) / (t - m.tsav));
+                return q == 0 ? 0.0f : (float)(m.psav + (time - m.tsav) * (v - m.psav) / (t - m.tsav));
+            }
+            return v;
+        }
+        m.tsav = t;
+        m.qsav = q;
+        m.psav = v;
+    }
+}
+
+TEST_F(CalibTest, PredictedValuesInOnePassAreThoseOfAskingOneAtATime)
+{
+    // Irregular steps with dry spells, over two days; times in any order,
+    // repeated, on steps, between them and outside the period.
+    std::string d = "locations 3 10\npollutant TSS mg/l 0\n";
+    unsigned seed = 7;
+    auto rnd = [&](unsigned n) { return (seed = seed * 1103515245u + 12345u) / 65536u % n; };
+    double tm = 0;
+    long day = 95100;
+    for (int s = 0; s < 80; s++) {
+        int delta = 600 * (1 + (int)rnd(6));
+        float q = rnd(3) == 0 ? 0.0f : (float)rnd(50) / 4;
+        d += "step " + std::to_string(day) + " " + std::to_string((int)tm) + " " + std::to_string(delta) +
+             " 1 1 " + std::to_string(q) + " " + std::to_string(q * (float)rnd(9)) + "\n";
+        tm += delta;
+        if (tm >= 86400)
+            tm -= 86400, day++;
+    }
+    const std::string whole = ifx::Int(d);
+    const double base = dayhours(95100, 0);
+    std::vector<double> times;
+    for (int i = 0; i < 60; i++)
+        times.push_back(base + (double)rnd(40 * 12) / 12 - 4);
+    times.push_back(times[3]);
+    times.push_back(base + 6);
+
+    struct Case {
+        const char *name;
+        std::string bytes;
+        int graphtype, first;
+        long bday, bhour;
+    } cases[] = {
+        {"flow", whole, 1, 1, 95100, 2},
+        {"concentration", whole, 2, 1, 95100, 2},
+        {"not the run's first: from the memory", whole, 2, 0, 95100, 5},
+        {"cut short", whole.substr(0, whole.size() / 2), 1, 1, 95100, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        intfile = dir_ + "match.int";
+        ifx::Write(intfile, c.bytes);
+        Period(c.bday, (int)c.bhour, 95101, 12);
+        IntStepReader r;
+        ASSERT_EQ(PlotOpen(r), 1);
+        MatchMemory before{base + 1, 2.5f, 7.0f};
+        match_memory = before;
+        std::vector<float> got(times.size());
+        gr_match(r, times.data(), (int)times.size(), c.first, c.graphtype, 1, 0, got.data());
+
+        MatchMemory m = before;
+        for (size_t i = 0; i < times.size(); i++)
+            EXPECT_FLOAT_EQ(got[i], AskedAlone(r, times[i], i == 0 ? c.first : 0, c.graphtype, 1, 0, m)) << i;
+        EXPECT_DOUBLE_EQ(match_memory.tsav, m.tsav);
+        EXPECT_FLOAT_EQ(match_memory.psav, m.psav);
+    }
+}
+
+TEST_F(CalibTest, PredictedValuesOfTheRunsFirstTimeAndFromTheMemory)
+{
+    File(kHydro);
+    const double base = dayhours(95100, 0);
+    IntStepReader r;
+    ASSERT_EQ(PlotOpen(r), 1);
+    float out[2];
+    // The run's first time takes the step after it without interpolating.
+    double t1[] = {base + 1, base};
+    gr_match(r, t1, 2, 1, 1, 0, 0, out);
+    EXPECT_FLOAT_EQ(out[0], 3);
+    EXPECT_FLOAT_EQ(out[1], 1);
+
+    // The period starts at 2 o'clock: a time before its first step is
+    // interpolated from what the last question left (the step at 4 o'clock
+    // of a time after every step).
+    Period(95100, 2, 95100, 23);
+    double t2[] = {base + 5, base + 1};
+    gr_match(r, t2, 2, 0, 1, 0, 0, out);
+    EXPECT_FLOAT_EQ(out[0], -1);
+    EXPECT_FLOAT_EQ(out[1], 3.5f);  // 2 + (1 - 4) x (3 - 2) / (2 - 4)
+    gr_match(r, t2 + 1, 1, 0, 1, 0, 0, out);
+    EXPECT_FLOAT_EQ(out[0], 3.5f);
+}
+
+TEST_F(CalibTest, FirstEventTakesTheLookAheadStepAndFailsWithoutANextStep)
+{
+    // A dry step, then a storm whose first step is 60 s long: the wet time
+    // of that step is the next step's length.
+    File("locations 1\npollutant TSS mg/l 0\n"
+         "step 95100 0 3600 0 0\n"
+         "step 95100 3600 60 2 20\n"
+         "step 95100 3660 1800 2 20\n"
+         "step 95100 5460 1800 0 0\n"
+         "step 95100 7260 1800 0 0\n");
+    EXPECT_EQ(load_emc(intfile.c_str(), 0, 0, 95100, 0, 95100, 86399, 0), 1);
+    EXPECT_DOUBLE_EQ(event.durat, 1800 + 1800 + 1800);
+    EXPECT_DOUBLE_EQ(event.flowp, 1800 + 3600 + 1800);
+    EXPECT_FLOAT_EQ(event.emc, 10);
+    EXPECT_EQ(event.evday, 95100);
+    EXPECT_FLOAT_EQ(event.evtime, 1800);
+
+    // Flow falling at every step up to the file's last: nothing to read ahead.
+    File("locations 1\npollutant TSS mg/l 0\n"
+         "step 95100 0 3600 3 30\nstep 95100 3600 3600 2 20\nstep 95100 7200 3600 1 10\n");
+    EXPECT_EQ(load_emc(intfile.c_str(), 0, 0, 95100, 0, 95100, 86399, 0), INT_SHORT);
+    EXPECT_FLOAT_EQ(event.emc, 0);
+    EXPECT_EQ(load_emc((dir_ + "none.int").c_str(), 0, 0, 95100, 0, 95100, 86399, 0), INT_CANNOT_OPEN);
+}
+
+TEST(StartDate, MovesBackAcrossMidnightAndTheYearStart)
+{
+    struct Case {
+        long jday;
+        float tmday, delta;
+        long wantDay;
+        float wantTime;
+    } cases[] = {
+        {95100, 7200, 3600, 95100, 3600},
+        {95100, 0, 60, 95099, 86340},
+        {96001, 1800, 3600, 95365, 84600},
+        {93001, 0, 60, 92366, 86340},  // 1992 is a leap year
+    };
+    for (const Case &c : cases) {
+        long j = c.jday;
+        float t = c.tmday;
+        startdate(&j, &t, c.delta);
+        EXPECT_EQ(j, c.wantDay) << c.jday;
+        EXPECT_FLOAT_EQ(t, c.wantTime) << c.jday;
+    }
+}
