@@ -13,15 +13,12 @@
 
 #include <string>
 
+#include "cardimport.h"  // IMPORT_NOMEMORY, IMPORT_ORDER, IMPORT_NOB1, IMPORT_NODECK
 #include "cardread.h"
 
 // Results of Import_Edita besides 0 (imported) and the card code of the card
 // that failed.
-#define IMPORT_NOMEMORY (-999)  // "Not enough memory"
-#define IMPORT_ORDER (-1)       // "Data cards in wrong order"
-#define IMPORT_NOB1 (-2)        // "B1 line missing"
 #define IMPORT_NORUNOFF (-3)    // no "$RUNOFF" line before the runoff cards
-#define IMPORT_NODECK (-4)      // the deck cannot be read
 
 // How the import looks for the met file a file assignment line names:
 // true when the file exists (a name without a directory: in the current
@@ -33,12 +30,6 @@ typedef bool (*ImportFileExists)(const std::string &name);
 int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists = nullptr);
 // The same for a deck already opened (from a file or from memory).
 int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists = nullptr);
-
-// A number as field (s, c) of the store takes it: the text as the deck
-// wrote it; when that is longer than the field holds, the fewest digits that
-// keep its single precision value (as many as fit when even those do not).
-// Shared with the transport import.
-std::string ImportNumberText(int s, int c, const std::string &text);
 
 // The row of screen 13 (rows 1 to the subcatchment count of (12,1), never
 // past the grid) whose subcatchment number (column 2) equals subc_name

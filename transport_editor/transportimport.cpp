@@ -11,7 +11,6 @@
 #include <string.h>
 
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -22,74 +21,21 @@ namespace {
 // Card codes of the keys that the formula does not give.
 const int CODE_QL = 1, CODE_QM = 2, CODE_ASSIGN = 3, CODE_ANUM = 4, CODE_NOQUOTE = 5, CODE_TRANSPORT = 6,
           CODE_END = 9999;
-const int CODE_A1 = 699, CODE_B1 = 709;
+const int CODE_B1 = 709;
 
 const char kPipeNote[] = "Couldn't import user-defined pipe";
 const char kNoInterface[] = "Runoff interface file is not found";
 
-int ImportCode(const std::string &key)
-{
-    static const struct {
-        const char *key;
-        int code;
-    } special[] = {{"QL", CODE_QL},          {"QM", CODE_QM},            {"@", CODE_ASSIGN},
-                   {"$ANUM", CODE_ANUM},     {"$NOQUOTE", CODE_NOQUOTE}, {"$TRANSPORT", CODE_TRANSPORT},
-                   {"$ENDPROGRAM", CODE_END}};
-    for (const auto &s : special)
-        if (key == s.key)
-            return s.code;
-    return CardCode(key);
-}
-
-// --- The store, bounded by the screens as the store holds them ---------------
-
-bool HasField(int s, int c) { return s >= 1 && s < MAXSCREENS && c >= 1 && c <= SI[s].ncontrols && c < MAXCONTROLS; }
-int MaxRows(int s) { return s >= 1 && s < MAXSCREENS && SI[s].maxrows > 0 ? SI[s].maxrows : 0; }
-int Length(int s, int c) { return SI[s].CI[c].length < 0 ? 0 : SI[s].CI[c].length; }
-
-void Put(int s, int c, const std::string &v)
-{
-    if (!HasField(s, c))
-        return;
-    char b[MAXVALUE + 1];
-    snprintf(b, sizeof b, "%s", v.c_str());
-    SetField(s, c, 1, b);
-}
-
-std::string Get(int s, int c)
-{
-    char b[MAXVALUE + 1] = "";
-    if (HasField(s, c))
-        GetField(s, c, 1, b);
-    return b;
-}
-
-// A grid cell or list row; the row count rises to take in the row.
-void PutCell(int s, int c, int r, const std::string &v)
-{
-    if (!HasField(s, c) || r < 1 || r > MaxRows(s))
-        return;
-    char b[MAXVALUE + 1];
-    snprintf(b, sizeof b, "%s", v.c_str());
-    SetArrayField(s, c, 1, r, b);
-    if (SI[s].nrows < r)
-        SI[s].nrows = (short)r;
-}
-
-std::string Cell(int s, int c, int r)
-{
-    char b[MAXVALUE + 1] = "";
-    if (HasField(s, c) && r >= 1 && r <= MaxRows(s))
-        GetArrayField(s, c, 1, r, b);
-    return b;
-}
+const std::vector<ImportKeyCode> kSpecial = {
+    {"QL", CODE_QL},           {"QM", CODE_QM},             {"@", CODE_ASSIGN},        {"$ANUM", CODE_ANUM},
+    {"$NOQUOTE", CODE_NOQUOTE}, {"$TRANSPORT", CODE_TRANSPORT}, {"$ENDPROGRAM", CODE_END}};
 
 // A row count from a card: never below 0, never beyond the screen.
 void SetRows(int s, long n)
 {
     if (s < 1 || s >= MAXSCREENS)
         return;
-    SI[s].nrows = (short)(n < 0 ? 0 : n > MaxRows(s) ? MaxRows(s) : n);
+    SI[s].nrows = (short)(n < 0 ? 0 : n > ImportMaxRows(s) ? ImportMaxRows(s) : n);
 }
 
 std::string Count(long n)
@@ -130,24 +76,18 @@ bool DefaultLookup(const std::string &name)
     return true;
 }
 
-class Importer {
+class Importer : CardImport {
 public:
-    Importer(CardReader &deck, EditbInterfaceLookup lookup) : deck_(deck), lookup_(lookup ? lookup : DefaultLookup) {}
+    Importer(CardReader &deck, EditbInterfaceLookup lookup)
+        : CardImport(deck, kSpecial), lookup_(lookup ? lookup : DefaultLookup)
+    {
+    }
     int Run(std::string &errmsg);
 
 private:
-    bool Next();
-    bool Continue(const std::function<bool(const std::string &key)> &accept);
-    void Fail(int result, const std::string &message);
-    void Unexpected() { Fail(ImportCode(key_), "Unexpected " + key_ + " data group"); }
     void Handle();
 
-    // The current card's fields into the store.
-    void Text(int s, int c, int f) { Put(s, c, deck_.get_ch_item(f)); }
-    void Number(int s, int c, int f) { Put(s, c, ImportNumberText(s, c, deck_.get_real_item(f))); }
-    void TextCell(int s, int c, int r, int f) { PutCell(s, c, r, deck_.get_ch_item(f)); }
-    void NumberCell(int s, int c, int r, int f) { PutCell(s, c, r, ImportNumberText(s, c, deck_.get_real_item(f))); }
-    void Flag(int s, int c, bool set) { Put(s, c, set ? "T" : "F"); }
+    void Flag(int s, int c, bool set) { ImportPut(s, c, set ? "T" : "F"); }
 
     // A group of cards of one key, one row each: `fill` stores the current
     // card in row r.  Cards of the group beyond `count` are dropped (ALL:
@@ -157,7 +97,6 @@ private:
 
     void Assign();
     void Transport();
-    void Titles();
     void B1();
     void Pipe();
     void Elements();
@@ -168,10 +107,7 @@ private:
     void ProcessFlows();
     void Subareas();
 
-    CardReader &deck_;
     EditbInterfaceLookup lookup_;
-    std::string line_, key_;
-    int code_ = 0;
     bool hasunit_ = false;
     long unit_ = 0;
     std::string interface_;
@@ -181,41 +117,11 @@ private:
     bool b1_ = false;
     bool pipes_ = false;
     int highest_ = 0;
-    int result_ = 0;
-    std::string message_;
     long npoll_ = 0;
     bool n1_ = false;
     long subareas_ = 0, kase_ = 0, flows_ = 0;
     int p1rows_ = 0, q1rows_ = 0;
 };
-
-bool Importer::Next()
-{
-    if (!deck_.get_a_line(line_, key_))
-        return false;
-    code_ = ImportCode(key_);
-    return true;
-}
-
-// The next card when `accept` takes it into the current group; otherwise
-// the read position goes back before it, so that the main loop reads it
-// again.
-bool Importer::Continue(const std::function<bool(const std::string &key)> &accept)
-{
-    size_t back = deck_.Tell();
-    if (result_ == 0 && Next() && accept(key_))
-        return true;
-    deck_.Seek(back);
-    return false;
-}
-
-void Importer::Fail(int result, const std::string &message)
-{
-    if (result_ != 0)
-        return;
-    result_ = result;
-    message_ = message;
-}
 
 const long ALL = 0x7fffffffL;
 
@@ -231,7 +137,7 @@ int Importer::Group(int s, long count, const std::function<void(int r)> &fill)
                 ;
             return r;
         }
-        if (r >= MaxRows(s)) {
+        if (r >= ImportMaxRows(s)) {
             Unexpected();
             return r;
         }
@@ -247,12 +153,12 @@ void Importer::Assign()
         return;
     std::string name = deck_.get_ch_item(2);
     // The editor holds the name whole, or the file is none it can use.
-    if (name.empty() || !HasField(1, 2) || (int)name.size() > Length(1, 2) || !lookup_(name)) {
+    if (name.empty() || !ImportFits(1, 2, name) || !lookup_(name)) {
         Fail(code_, kNoInterface);
         return;
     }
     interface_ = name;
-    Put(1, 2, name);
+    ImportPut(1, 2, name);
     names_.clear();
     for (int k = 0; k < npollut && k < EDITB_POLLUTANTS; k++)
         names_.push_back(TrimEnd(std::string(pollut[k], strnlen(pollut[k], sizeof pollut[k]))));
@@ -265,16 +171,6 @@ void Importer::Transport()
         return;
     }
     transport_ = true;
-}
-
-void Importer::Titles()
-{
-    std::string first = deck_.get_ch_item(1);
-    if (!Next() || key_ != "A1") {
-        Fail(CODE_A1, "Second A1 line missing");
-        return;
-    }
-    Put(1, 1, first + deck_.get_ch_item(1));
 }
 
 void Importer::B1()
@@ -293,18 +189,14 @@ void Importer::B1()
     std::string date = deck_.get_ch_item(9);
     date.erase(0, date.find_first_not_of(' ') == std::string::npos ? date.size() : date.find_first_not_of(' '));
     auto piece = [&](size_t from) { return from < date.size() ? date.substr(from, 2) : std::string(); };
-    Put(1, 6, piece(2) + "/" + piece(4) + "/" + piece(0));
+    ImportPut(1, 6, piece(2) + "/" + piece(4) + "/" + piece(0));
     bool metric = deck_.get_value(10) == 1;
     Flag(2, 5, !metric);
     Flag(2, 6, metric);
     Text(13, 3, 11);
 
     // The elements are the deck's alone: the defaults' rows go.
-    int rows = SI[3].nrows < MaxRows(3) ? SI[3].nrows : MaxRows(3);
-    for (int c = 1; HasField(3, c); c++)
-        for (int r = 1; r <= rows; r++)
-            if (!Cell(3, c, r).empty())
-                PutCell(3, c, r, "");
+    ImportClearGrid(3);
 }
 
 // The cards of a user-defined pipe: skipped, and noted.
@@ -321,7 +213,7 @@ void Importer::Elements()
     Group(3, ALL, [this](int r) {
         for (int c = 1; c <= 4; c++)
             TextCell(3, c, r, c);
-        PutCell(3, 5, r, type_name((int)deck_.get_value(5)));
+        ImportPutCell(3, 5, r, type_name((int)deck_.get_value(5)));
         for (int c = 6; c <= 12; c++)
             NumberCell(3, c, r, c);
     });
@@ -331,7 +223,7 @@ void Importer::Pollutants()
 {
     Group(4, npoll_, [this](int r) {
         long j = deck_.get_value(1);
-        PutCell(4, 1, r, j >= 1 && j <= (long)names_.size() ? names_[(size_t)j - 1] : std::string());
+        ImportPutCell(4, 1, r, j >= 1 && j <= (long)names_.size() ? names_[(size_t)j - 1] : std::string());
         for (int c = 4; c <= 14; c++)
             NumberCell(4, c, r, c + 1);
     });
@@ -340,7 +232,7 @@ void Importer::Pollutants()
 // The rows of list screen s from the card's fields, from field `first` on.
 void Importer::List(int s, int first)
 {
-    int n = SI[s].nrows < MaxRows(s) ? SI[s].nrows : MaxRows(s);
+    int n = SI[s].nrows < ImportMaxRows(s) ? SI[s].nrows : ImportMaxRows(s);
     for (int r = 1; r <= n; r++)
         TextCell(s, 1, r, first + r - 1);
 }
@@ -387,16 +279,16 @@ void Importer::ProcessFlows()
 
 void Importer::Subareas()
 {
-    bool metric = DeckFlag(Get(2, 6).c_str());
+    bool metric = DeckFlag(ImportGet(2, 6).c_str());
     q1rows_ = Group(12, n1_ ? subareas_ : ALL, [this, metric](int r) {
         TextCell(12, 1, r, 1);
         TextCell(12, 2, r, 2);
-        PutCell(12, 3, r, TextOf(deck_.get_value(3), kLandUse));
-        PutCell(12, 4, r, TextOf(deck_.get_value(4), kMetering));
+        ImportPutCell(12, 3, r, TextOf(deck_.get_value(3), kLandUse));
+        ImportPutCell(12, 4, r, TextOf(deck_.get_value(4), kMetering));
         // Code 0 is the unit system's own volume unit.
         long unit = deck_.get_value(5);
-        PutCell(12, 5, r, unit == 0 ? (metric ? "Thousand m3/mo" : "Thousand gal/mo") : unit == 1 ? "Thousand cfs/mo" : "");
-        PutCell(12, 6, r, TextOf(deck_.get_value(6), kNoYes));
+        ImportPutCell(12, 5, r, unit == 0 ? (metric ? "Thousand m3/mo" : "Thousand gal/mo") : unit == 1 ? "Thousand cfs/mo" : "");
+        ImportPutCell(12, 6, r, TextOf(deck_.get_value(6), kNoYes));
         for (int c = 7; c <= 19; c++)
             NumberCell(12, c, r, c);
     });
@@ -431,7 +323,7 @@ void Importer::Handle()
         return;
     }
     if (k == "A1") {
-        Titles();
+        Titles(1, 1);
     } else if (k == "B0" || k == "I1" || k == "R1") {
         // Nothing of the screens.
     } else if (k == "B1") {
@@ -462,7 +354,7 @@ void Importer::Handle()
     } else if (k == "J2") {
         List(16, 1);
     } else if (k == "K1") {
-        for (long f = 1; f <= npoll_ + 4 && HasField(5, (int)f); f++)
+        for (long f = 1; f <= npoll_ + 4 && ImportHasField(5, (int)f); f++)
             Number(5, (int)f, (int)f);
     } else if (k == "K2") {
         for (int r = 1; r <= 12; r++)
@@ -512,8 +404,8 @@ int Importer::Run(std::string &errmsg)
     // Without dry-weather inflow the deck has no N1 card, but the process
     // flows and subareas it holds are the input's: their counts with them.
     if (result_ == 0 && transport_ && !n1_) {
-        Put(9, 1, Count(q1rows_));
-        Put(9, 2, Count(p1rows_));
+        ImportPut(9, 1, Count(q1rows_));
+        ImportPut(9, 2, Count(p1rows_));
         Flag(9, 7, p1rows_ > 0);
     }
     if (result_ == 0 && pipes_)
@@ -526,26 +418,11 @@ int Importer::Run(std::string &errmsg)
 
 int Import_Editb(CardReader &deck, std::string &errmsg, EditbInterfaceLookup lookup)
 {
-    try {
-        Importer importer(deck, lookup);
-        return importer.Run(errmsg);
-    } catch (const std::bad_alloc &) {
-        errmsg = "Not enough memory";
-        return IMPORT_NOMEMORY;
-    }
+    return ImportGuarded(errmsg, [&] { return Importer(deck, lookup).Run(errmsg); });
 }
 
 int Import_Editb(const char *fname, std::string &errmsg, EditbInterfaceLookup lookup)
 {
-    try {
-        CardReader deck(CardTransportRatios);
-        if (!deck.Open(fname)) {
-            errmsg = std::string("Deck ") + fname + " cannot be read";
-            return IMPORT_NODECK;
-        }
-        return Import_Editb(deck, errmsg, lookup);
-    } catch (const std::bad_alloc &) {
-        errmsg = "Not enough memory";
-        return IMPORT_NOMEMORY;
-    }
+    return ImportDeckFile(fname, CardTransportRatios, errmsg,
+                          [&](CardReader &deck) { return Import_Editb(deck, errmsg, lookup); });
 }

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "cardimport.h"  // IMPORT_NOMEMORY, IMPORT_ORDER, IMPORT_NOB1, IMPORT_NODECK
 #include "cardread.h"
-#include "runoffimport.h"  // IMPORT_NOMEMORY, IMPORT_ORDER, IMPORT_NOB1, IMPORT_NODECK
 
-// Results of Import_Editb besides 0 (imported), those of runoffimport.h and
+// Results of Import_Editb besides 0 (imported), those of cardimport.h and
 // the card code of the card that failed.  IMPORT_ORDER (-1) also stands for
 // a deck whose user-defined pipes were skipped ("Couldn't import
 // user-defined pipe") when nothing else failed.
