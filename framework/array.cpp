@@ -98,6 +98,14 @@ static int combowidth(int c)
     return w;
 }
 
+// The pixel width of a drop-down list that shows every choice whole (text
+// measured in the grid's font, the one the control has too): the text, the
+// drop-down button (also the scroll bar of the list), the edges and a margin.
+static int comboshown(int textw)
+{
+    return textw + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXEDGE) + 6;
+}
+
 // The entry that begins with value (case ignored); none for an empty value.
 static void selectprefix(HWND hcombo, const char *value)
 {
@@ -218,6 +226,8 @@ static void gettext(HWND hwnd)
 {
     if (!hEditWnd || !IsWindow(hEditWnd))
         return;
+    // Also when nothing is stored: the cell loses its focus rectangle.
+    invalidatecell(hwnd, curcol, currow);
     char value[MAXVALUE + 1];
     int len = psi->CI[curcol].length;
     if (len < 0)
@@ -288,7 +298,7 @@ static void settext(HWND hwnd)
     }
     touched = 0;
 
-    int off = firstgrayed ? 0 : 22;
+    int off = editlineoff();
     int a = tmax + xstart2 + off;
     int x = DX(a), y = 3 * kBaseY / 8;
     int w1;
@@ -299,7 +309,7 @@ static void settext(HWND hwnd)
                                  DX(txgap[curcol] + 4), DY(tygap + 4), hwnd, (HMENU)IDC_EDITLINE, hi, 0);
     } else if (choice) {
         w1 = combowidth(curcol);
-        hEditWnd = makecombo(hwnd, IDC_EDITLINE, x, y, DX(w1 + 18), DY(7 * tygap + 4));
+        hEditWnd = makecombo(hwnd, IDC_EDITLINE, x, y, comboshown(w1), DY(7 * tygap + 4));
         if (hEditWnd)
             loadcombolist(psi->CI[curcol].combolist, hEditWnd);
     } else {
@@ -308,13 +318,17 @@ static void settext(HWND hwnd)
                                  y, DX(txgap[curcol] + 4), DY(tygap + 4), hwnd, (HMENU)IDC_EDITLINE, hi, 0);
     }
 
-    // Units beside the edit line.
-    int off2 = off + (choice ? 22 : 8);
-    int ux = DX(tmax + xstart2 + w1 + off2);
+    // Units beside the edit line, 4 pixels after its right edge.
+    int ux = DX(tmax + xstart2 + w1 + off + 8);
+    if (hEditWnd) {
+        RECT er;
+        GetWindowRect(hEditWnd, &er);
+        ux = x + (er.right - er.left) + 4;
+    }
     char value[MAXVALUE + 1];
     if (!oneunit && isunits(curcol + 1)) {
         int w2 = combowidth(curcol + 1);
-        hUnitsWnd = makecombo(hwnd, IDC_UNITS, ux, y, DX(w2 + 18), DY(7 * tygap + 4));
+        hUnitsWnd = makecombo(hwnd, IDC_UNITS, ux, y, comboshown(w2), DY(7 * tygap + 4));
         if (hUnitsWnd) {
             loadcombolist(psi->CI[curcol + 1].combolist, hUnitsWnd);
             unitsvalue(curcol + 1, value);
@@ -339,6 +353,9 @@ static void settext(HWND hwnd)
             SetFocus(hEditWnd);
         } else if (choice) {
             selectprefix(hEditWnd, value);
+            // The choice line takes the focus only when the user activates
+            // it; until then the grid has it, so that its keys act.
+            SetFocus(hwnd);
         } else {
             SetWindowTextA(hEditWnd, value);
             SendMessageA(hEditWnd, EM_SETSEL, 0, 32767);
@@ -348,8 +365,21 @@ static void settext(HWND hwnd)
             SendMessageA(hEditWnd, EM_LIMITTEXT, (WPARAM)(len > 0 ? len : 1), 0);
         }
     }
-    RECT lr = {1, 5, tmax + xstart2 + 23, tygap + 10};
+    RECT lr = {0, 5, tmax + xstart2 + off, tygap + 10};
     InvalidateRect(hwnd, &lr, TRUE);
+}
+
+// The edit line's choices again from the field's choice list, and its
+// value selected (after InitializeScreen has rebuilt the lists).
+static void refillchoices()
+{
+    if (!hEditWnd || !ischoice(curcol))
+        return;
+    SendMessageA(hEditWnd, CB_RESETCONTENT, 0, 0);
+    loadcombolist(psi->CI[curcol].combolist, hEditWnd);
+    char value[MAXVALUE + 1];
+    cellvalue(curcol, currow, value);
+    selectprefix(hEditWnd, value);
 }
 
 // Warning_Screen once for each entry onto a cell; a box it shows gives the
@@ -574,6 +604,15 @@ static void movecorner(HWND hwnd, int key)
     HighLight(hwnd, curcol, currow, cselx, csely, TRUE);
 }
 
+// Shift and Ctrl as the keyboard holds them while the key or click is
+// handled: a flag kept from key-down to key-up stays set when the key-up
+// went to a box.
+static void readmodifiers()
+{
+    shiftdown = GetKeyState(VK_SHIFT) < 0;
+    ctldown = GetKeyState(VK_CONTROL) < 0;
+}
+
 static void keydown(HWND hwnd, int key)
 {
     switch (key) {
@@ -583,6 +622,7 @@ static void keydown(HWND hwnd, int key)
     default:
         return;
     }
+    readmodifiers();
     gettext(hwnd);
     bool corner = key == VK_TAB ? ctldown != 0 : key != VK_RETURN && (shiftdown || ctldown);
     if (corner)
@@ -726,6 +766,7 @@ static void lbuttondown(HWND hwnd, WPARAM wParam, LPARAM lParam)
         mbdown = 1;
         SetCapture(hwnd);
     }
+    readmodifiers();
     if (shiftdown || ctldown || (wParam & (MK_SHIFT | MK_CONTROL))) {
         if (data && cellvisible(curcol, currow) && (c != cselx || r != csely)) {
             HighLight(hwnd, curcol, currow, cselx, csely, FALSE);
@@ -949,8 +990,7 @@ static void paint(HWND hwnd)
         char label[300];
         labeltext(curcol, label, sizeof label, 1);
         snprintf(text, sizeof text, "%s (%d):", label, currow);
-        int off = firstgrayed ? 0 : 22;
-        RECT lr = {0, 10, tmax + xstart2 + off - 4, tygap + 10};
+        RECT lr = {0, 10, tmax + xstart2 + editlineoff() - 4, tygap + 10};
         DrawTextA(hdc, text, -1, &lr, DT_RIGHT | DT_EXPANDTABS | DT_NOPREFIX | DT_SINGLELINE);
     }
     // 3. drawing objects
@@ -1270,7 +1310,6 @@ static int create(HWND hwnd)
 
     HDC hdc = GetDC(hwnd);
     measurecolumns(measure, hdc);
-    ReleaseDC(hwnd, hdc);
     SetWindowTextA(hwnd, MemText(psi->screentitle));
 
     curcol = currow = 1;
@@ -1284,6 +1323,8 @@ static int create(HWND hwnd)
             }
 
     setorigins();
+    fitlabelline(measure, hdc);
+    ReleaseDC(hwnd, hdc);
     clientsize(hwnd);
     computescrrow();
     computelastcol();
@@ -1294,7 +1335,7 @@ static int create(HWND hwnd)
         HDC dc = GetDC(hwnd);
         int w2 = getcombowidth(dc, u);
         ReleaseDC(hwnd, dc);
-        hUnitsWnd = makecombo(hwnd, IDC_UNITS, 0, 3 * kBaseY / 8, DX(w2 + 18), DY(7 * tygap + 4));
+        hUnitsWnd = makecombo(hwnd, IDC_UNITS, 0, 3 * kBaseY / 8, comboshown(w2), DY(7 * tygap + 4));
         if (hUnitsWnd) {
             char value[MAXVALUE + 1];
             loadcombolist(psi->CI[u].combolist, hUnitsWnd);
@@ -1309,6 +1350,9 @@ static int create(HWND hwnd)
     InitializeScreen(hwnd, screen);
     if (!hGridWnd)
         return 0;
+    // A choice list built from other screens holds its choices from the
+    // moment the grid opens.
+    refillchoices();
     installhook();
     return 0;
 }
@@ -1366,19 +1410,15 @@ LRESULT CALLBACK ArrayEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         InvalidateRect(hwnd, 0, TRUE);
         break;
     case WM_KEYDOWN:
-        if (wParam == VK_SHIFT)
-            shiftdown = 1;
-        else if (wParam == VK_CONTROL)
-            ctldown = 1;
+        if (wParam == VK_SHIFT || wParam == VK_CONTROL)
+            readmodifiers();
         else
             keydown(hwnd, (int)wParam);
         break;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        if (wParam == VK_SHIFT)
-            shiftdown = 0;
-        else if (wParam == VK_CONTROL)
-            ctldown = 0;
+        if (wParam == VK_SHIFT || wParam == VK_CONTROL)
+            readmodifiers();
         else
             return DefWindowProcA(hwnd, msg, wParam, lParam);
         break;

@@ -2,6 +2,7 @@
 // complete-or-nothing file write, shared by the three deck writers.
 #include "deck.h"
 
+#include "file.h"
 #include "strutil.h"
 
 #include <ctype.h>
@@ -13,9 +14,6 @@
 #include <algorithm>
 #include <limits>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 const DeckFraming DeckRunoff = {" ", false};
 const DeckFraming DeckBlockWide = {"   ", true};
@@ -265,28 +263,17 @@ void Deck::End()
 bool DeckWriteFile(const std::string &path, const std::string &bytes, std::string *error)
 {
     std::string fresh = path + ".new";
-    FILE *f = fopen(fresh.c_str(), "wb");
-    if (!f) {
+    if (!bwriteall(fresh.c_str(), bytes)) {
+        bremove(fresh.c_str());
         if (error)
             *error = "The file " + path + " cannot be created.";
         return false;
     }
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (fflush(f) != 0)
-        ok = false;
-    if (fclose(f) != 0)
-        ok = false;
-    if (ok) {
-#ifdef _WIN32
-        ok = MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-        ok = rename(fresh.c_str(), path.c_str()) == 0;
-#endif
-    }
-    if (!ok) {
-        remove(fresh.c_str());
+    int r = breplace(fresh.c_str(), path.c_str());
+    if (r != FE_REPLACED) {
         if (error)
-            *error = "The file " + path + " cannot be written.";
+            *error = r == FE_REPLACE_READONLY ? "The file " + path + " is read-only and was not replaced."
+                                              : "The file " + path + " cannot be written.";
         return false;
     }
     return true;

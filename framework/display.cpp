@@ -96,6 +96,29 @@ bool TableField(int s, int c) { return s >= 1 && s < MAXSCREENS && c >= 1 && c <
 
 }  // namespace
 
+namespace {
+
+// Screens that the last graying pass skipped (their display was 0): their
+// flags may be stale until they have a pass of their own.
+bool graypending[MAXSCREENS];
+
+int LastScreen() { return numofscreens < MAXSCREENS ? numofscreens : MAXSCREENS - 1; }
+
+// The graying pass of one screen: Gray_Display with no window for every
+// field not grayed when it is reached, with the value of instance `from`.
+void GrayScreen(int s, int from)
+{
+    for (int c = 1; c <= SI[s].ncontrols && c < MAXCONTROLS; c++) {
+        if (SI[s].CI[c].grayed != 0)
+            continue;
+        char value[MAXVALUE + 1];
+        GetField(s, c, from, value);
+        Gray_Display(0, s, c, SI[s].curinst, value);
+    }
+}
+
+}  // namespace
+
 bool IsScreenField(int s, int c) { return TableField(s, c) && c <= SI[s].ncontrols; }
 
 void KeepListValue(HWND hWndDlg, int control, const char *value)
@@ -137,6 +160,14 @@ void DisplayScreen(HWND hWnd, int scr)
     // A screen the definitions do not hold has nothing to show.
     if (scr <= 0 || scr >= MAXSCREENS || scr > numofscreens)
         return;
+    // Every screen is a child of the main window, whichever window the
+    // caller passed on (a hook's own, perhaps the screen just closed).
+    if (hWndMain)
+        hWnd = hWndMain;
+    // The screens that came back into the sequence since the last graying
+    // pass get their pass before one is shown: the screen closed before
+    // this one has stored its values, so the rules read current ones.
+    GrayReturnedScreens();
     HWND w = 0;
     if (SI[scr].screentype != 0) {
         char name[16];
@@ -268,16 +299,34 @@ void UnGrayField(HWND hWnd, int s, int c)
 
 void Gray_Display_All()
 {
-    int last = numofscreens < MAXSCREENS ? numofscreens : MAXSCREENS - 1;
+    int last = LastScreen();
     for (int s = 1; s <= last; s++) {
-        if (SI[s].display != 1)
-            continue;
-        for (int c = 1; c <= SI[s].ncontrols && c < MAXCONTROLS; c++) {
-            if (SI[s].CI[c].grayed != 0)
+        graypending[s] = SI[s].display != 1;
+        if (!graypending[s])
+            GrayScreen(s, 1);
+    }
+    // A later screen's rules may have brought back one the pass had passed.
+    GrayReturnedScreens();
+}
+
+void GrayPending(int s)
+{
+    if (s >= 1 && s < MAXSCREENS)
+        graypending[s] = true;
+}
+
+void GrayReturnedScreens()
+{
+    int last = LastScreen();
+    for (bool again = true; again;) {
+        again = false;
+        for (int s = 1; s <= last; s++) {
+            // The open screen gets its pass when it opens again.
+            if (!graypending[s] || SI[s].display != 1 || (s == screen && hDlgSCREEN))
                 continue;
-            char value[MAXVALUE + 1];
-            GetField(s, c, 1, value);
-            Gray_Display(0, s, c, SI[s].curinst, value);
+            graypending[s] = false;
+            GrayScreen(s, SI[s].curinst);
+            again = true;
         }
     }
 }

@@ -25,9 +25,10 @@ enum {
 #define IDM_RESTORE 2360
 #endif
 
-// Opens screen `screen` (a form dialog or a grid window) as a child of hWnd
-// and stores its window in hDlgSCREEN.  Nothing for a screen number out of
-// range.  The caller closes the previous screen first.
+// Opens screen `screen` (a form dialog or a grid window) as a child of the
+// main window (of hWnd while there is none) and stores its window in
+// hDlgSCREEN.  Nothing for a screen number out of range.  The caller closes
+// the previous screen first.
 void DisplayScreen(HWND hWnd, int screen);
 
 // Shows `value` in the control of field `control` by its kind; nothing for
@@ -48,6 +49,16 @@ void UnGrayField(HWND hWnd, int screen, int control);
 
 // The application's graying of every displayed screen from the stored values.
 void Gray_Display_All();
+// A screen that comes back into the sequence (its display 1 again) after a
+// graying pass skipped it gets a pass of its own (with the values of its
+// current instance) before anything relies on its flags: here, for every
+// such screen but the open one.  DisplayScreen and the checks of Run and
+// the batch run call it, once the screen before is closed and its values
+// stored.
+void GrayReturnedScreens();
+// Marks screen s as skipped by a graying pass (a pass of a repeated group
+// that found it hidden).
+void GrayPending(int s);
 
 void DisplayFirstScreenMsg(HWND hWnd);
 void DisplayLastScreenMsg(HWND hWnd);

@@ -24,6 +24,9 @@ HWND hbut1, hbut2, hbut3, hbut4, hcalcbut;
 
 static char szarString[128];
 static HHOOK lpfnMainDefProc;
+// The control inside the main window that had the keyboard focus when the
+// window lost the activation (to a box or dialog), given it back after.
+static HWND lastfocus;
 static char gridclass[24];
 
 // A button of the bar and the group that decides how far it moves right.
@@ -206,7 +209,10 @@ static void OnCreate(HWND hWnd)
     char title[FE_PATHMAX + 100];
     snprintf(title, sizeof title, "%s (%s)", programtitle, inputfilename);
     SetWindowTextA(hWnd, title);
-    PostMessageA(hWnd, WM_COMMAND, IDM_TOP, 0);
+    // The batch run opens no screen: what screen 1 would show (and tell) in
+    // the program's folder is moot for the input it reads.
+    if (!batchrun)
+        PostMessageA(hWnd, WM_COMMAND, IDM_TOP, 0);
     failedcheck = 0;
     hAccTable = LoadAcceleratorsA(hInst, "FE");
     GetProfileStringA("TALVERN", "VIEWFILE", "", displayexe, sizeof displayexe);
@@ -261,6 +267,27 @@ LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
                 SendMessageA(hDlgSCREEN, WM_SIZE, wParam, lParam);
         }
         return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND f = GetFocus();
+            lastfocus = f && IsChild(hWnd, f) ? f : 0;
+            return 0;
+        }
+        if (!HIWORD(wParam)) {
+            // Back from a box or dialog: the keys go where they went before,
+            // or to the open screen, not to the main window.
+            HWND f = lastfocus;
+            lastfocus = 0;
+            if (f && IsWindow(f) && IsChild(hWnd, f) && IsWindowVisible(f) && IsWindowEnabled(f)) {
+                SetFocus(f);
+                return 0;
+            }
+            if (hDlgSCREEN && IsWindow(hDlgSCREEN)) {
+                SetFocus(hDlgSCREEN);
+                return 0;
+            }
+        }
+        return DefWindowProcA(hWnd, message, wParam, lParam);
     case WM_SETFOCUS:
         snprintf(szarHelpFile, sizeof szarHelpFile, "%s.hlp", programname);
         return 0;

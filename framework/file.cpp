@@ -8,9 +8,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <map>
 #include <vector>
 
+#include <sys/stat.h>
+
 #ifdef _WIN32
+#include <windows.h>
 #define FE_DIRSEP '\\'
 #else
 #define FE_DIRSEP '/'
@@ -25,14 +29,52 @@ int bassigned = 0;
 namespace {
 
 char inbuf[FE_BUFSIZE];
-bool ateof = false;               // 0x1A or the physical end was met
-std::vector<FILE *> files(1, 0);  // files[fh]; handle 0 is never given out
+bool ateof = false;  // 0x1A or the physical end was met
 
-FILE *FileOf(int fh)
+// An open file: on disk, or one of the memory files.
+struct LayerFile {
+    FILE *f = 0;
+    std::string *mem = 0;
+    size_t pos = 0;  // next byte of a memory file
+};
+std::vector<LayerFile> files(1);  // files[fh]; handle 0 is never given out
+
+bool memon = false;
+std::map<std::string, std::string> memfiles;
+
+LayerFile *FileOf(int fh)
 {
-    if (fh <= 0 || (size_t)fh >= files.size())
+    if (fh <= 0 || (size_t)fh >= files.size() || (!files[fh].f && !files[fh].mem))
         return 0;
-    return files[fh];
+    return &files[fh];
+}
+
+// Up to n bytes of the open file into buf; the bytes read.
+size_t ReadSome(LayerFile *o, char *buf, size_t n)
+{
+    if (o->f)
+        return fread(buf, 1, n, o->f);
+    size_t have = o->mem->size() - (o->pos < o->mem->size() ? o->pos : o->mem->size());
+    size_t take = n < have ? n : have;
+    memcpy(buf, o->mem->data() + o->pos, take);
+    o->pos += take;
+    return take;
+}
+
+bool WriteSome(LayerFile *o, const char *data, size_t n)
+{
+    if (o->f)
+        return fwrite(data, 1, n, o->f) == n;
+    o->mem->append(data, n);
+    return true;
+}
+
+void ToEnd(LayerFile *o)
+{
+    if (o && o->f)
+        fseek(o->f, 0, SEEK_END);
+    else if (o)
+        o->pos = o->mem->size();
 }
 
 // The next byte of the file, or -1 at its end.
@@ -41,8 +83,8 @@ int NextByte(int fh)
     if (ateof)
         return -1;
     if (bufloc >= buftot) {
-        FILE *f = FileOf(fh);
-        buftot = f ? (int)fread(inbuf, 1, sizeof inbuf, f) : 0;
+        LayerFile *o = FileOf(fh);
+        buftot = o ? (int)ReadSome(o, inbuf, sizeof inbuf) : 0;
         bufloc = 0;
         if (buftot <= 0) {
             buftot = 0;
@@ -53,14 +95,23 @@ int NextByte(int fh)
     unsigned char c = (unsigned char)inbuf[bufloc++];
     if (c == 0x1A) {
         // Nothing after the end mark is read.
-        FILE *f = FileOf(fh);
-        if (f)
-            fseek(f, 0, SEEK_END);
+        ToEnd(FileOf(fh));
         bufloc = buftot = 0;
         ateof = true;
         return -1;
     }
     return c;
+}
+
+int Slot(const LayerFile &o)
+{
+    for (size_t i = 1; i < files.size(); i++)
+        if (!files[i].f && !files[i].mem) {
+            files[i] = o;
+            return (int)i;
+        }
+    files.push_back(o);
+    return (int)files.size() - 1;
 }
 
 bool InSet(const char *set, int c) { return c != 0 && strchr(set, c) != 0; }
@@ -101,29 +152,53 @@ int bopen(const char *fname, int ftype)
     ateof = false;
     if (!fname || !*fname)
         return -1;
-    FILE *f = fopen(fname, (ftype & FE_OF_CREATE) ? "wb" : "rb");
-    if (!f)
-        return -1;
-    for (size_t i = 1; i < files.size(); i++)
-        if (!files[i]) {
-            files[i] = f;
-            return (int)i;
+    LayerFile o;
+    if (memon) {
+        if (ftype & FE_OF_CREATE) {
+            o.mem = &memfiles[fname];
+            o.mem->clear();
+        } else {
+            auto it = memfiles.find(fname);
+            if (it == memfiles.end())
+                return -1;
+            o.mem = &it->second;
         }
-    files.push_back(f);
-    return (int)files.size() - 1;
+        return Slot(o);
+    }
+    o.f = fopen(fname, (ftype & FE_OF_CREATE) ? "wb" : "rb");
+    if (!o.f)
+        return -1;
+    return Slot(o);
 }
 
 int bclose(int fh)
 {
     int r = 0;
-    FILE *f = FileOf(fh);
-    if (f) {
-        r = fclose(f) == 0 ? 0 : -1;
-        files[fh] = 0;
+    LayerFile *o = FileOf(fh);
+    if (o) {
+        if (o->f)
+            r = fclose(o->f) == 0 ? 0 : -1;
+        *o = LayerFile();
     }
     bufloc = buftot = 0;
     ateof = false;
     return r;
+}
+
+long bleft(int fh)
+{
+    LayerFile *o = FileOf(fh);
+    if (!o || ateof)
+        return 0;
+    long buffered = buftot > bufloc ? buftot - bufloc : 0;
+    if (o->mem)
+        return buffered + (long)(o->mem->size() - (o->pos < o->mem->size() ? o->pos : o->mem->size()));
+    long at = ftell(o->f);
+    if (at < 0 || fseek(o->f, 0, SEEK_END) != 0)
+        return buffered;
+    long end = ftell(o->f);
+    fseek(o->f, at, SEEK_SET);
+    return buffered + (end > at ? end - at : 0);
 }
 
 int bread(int fh, char *line, int len, const char *instr)
@@ -350,16 +425,15 @@ int bscanf(int fh, const char *frm, ...)
 
 int bwrite(int fh, const char *line)
 {
-    FILE *f = FileOf(fh);
-    if (!f || !line)
+    LayerFile *o = FileOf(fh);
+    if (!o || !line)
         return -1;
     const char *lf = strchr(line, '\n');
     size_t n = strlen(line);
     if (!lf)
-        return fwrite(line, 1, n, f) == n ? (int)n : -1;
+        return WriteSome(o, line, n) ? (int)n : -1;
     size_t head = (size_t)(lf - line), tail = n - head - 1;
-    if (fwrite(line, 1, head, f) != head || fwrite("\r\n", 1, 2, f) != 2 ||
-        fwrite(lf + 1, 1, tail, f) != tail)
+    if (!WriteSome(o, line, head) || !WriteSome(o, "\r\n", 2) || !WriteSome(o, lf + 1, tail))
         return -1;
     return (int)(n + 1);
 }
@@ -547,4 +621,146 @@ int bopenwenv(const char *fname, int ftype, const char *envstr)
             return fh;
     }
     return -1;
+}
+
+// --- Whole files ----------------------------------------------------------------
+
+bool breadall(const char *fname, size_t limit, std::string *bytes)
+{
+    bytes->clear();
+    if (!fname || !*fname)
+        return false;
+    if (memon) {
+        const std::string *m = bmemget(fname);
+        if (!m)
+            return false;
+        bytes->assign(*m, 0, limit < m->size() ? limit : m->size());
+        return true;
+    }
+    FILE *f = fopen(fname, "rb");
+    if (!f)
+        return false;
+    char buf[4096];
+    while (bytes->size() < limit) {
+        size_t want = sizeof buf;
+        if (bytes->size() + want > limit)
+            want = limit - bytes->size();
+        size_t got = fread(buf, 1, want, f);
+        if (got == 0)
+            break;
+        bytes->append(buf, got);
+    }
+    fclose(f);
+    return true;
+}
+
+bool bexists(const char *fname)
+{
+    if (!fname || !*fname)
+        return false;
+    if (memon)
+        return bmemget(fname) != 0;
+    FILE *f = fopen(fname, "rb");
+    if (!f)
+        return false;
+    fclose(f);
+    return true;
+}
+
+bool bwriteall(const char *fname, const std::string &bytes)
+{
+    if (!fname || !*fname)
+        return false;
+    if (memon) {
+        memfiles[fname] = bytes;
+        return true;
+    }
+    FILE *f = fopen(fname, "wb");
+    if (!f)
+        return false;
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (fflush(f) != 0)
+        ok = false;
+    if (fclose(f) != 0)
+        ok = false;
+    return ok;
+}
+
+int bremove(const char *fname)
+{
+    if (!fname)
+        return -1;
+    if (memon)
+        return memfiles.erase(fname) ? 0 : -1;
+    return remove(fname);
+}
+
+bool breadonly(const char *fname)
+{
+    if (!fname || !*fname || memon)
+        return false;
+#ifdef _WIN32
+    DWORD a = GetFileAttributesA(fname);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) && !(a & FILE_ATTRIBUTE_DIRECTORY);
+#else
+    // The owner's write permission, as Wine maps the attribute (whoever runs).
+    struct stat st;
+    return stat(fname, &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+#endif
+}
+
+int breplace(const char *from, const char *to)
+{
+    int result = FE_REPLACED;
+    if (!from || !to || !*to) {
+        result = FE_REPLACE_FAILED;
+    } else if (breadonly(to)) {
+        // Under Wine the move would replace it; a file the user made
+        // read-only stays as it is.
+        result = FE_REPLACE_READONLY;
+    } else if (memon) {
+        auto it = memfiles.find(from);
+        if (it == memfiles.end()) {
+            result = FE_REPLACE_FAILED;
+        } else {
+            std::string bytes;
+            bytes.swap(it->second);
+            memfiles.erase(it);
+            memfiles[to].swap(bytes);
+        }
+    } else {
+#ifdef _WIN32
+        if (!MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            result = FE_REPLACE_FAILED;
+#else
+        if (rename(from, to) != 0)
+            result = FE_REPLACE_FAILED;
+#endif
+    }
+    if (result != FE_REPLACED && from)
+        bremove(from);
+    return result;
+}
+
+// --- Memory files -------------------------------------------------------------
+
+void bmemfiles(bool on)
+{
+    memon = on;
+    memfiles.clear();
+}
+
+void bmemput(const char *fname, const void *data, size_t size)
+{
+    if (!memon || !fname)
+        return;
+    memfiles[fname].assign((const char *)data, size);
+}
+
+const std::string *bmemget(const char *fname)
+{
+    if (!fname)
+        return 0;
+    auto it = memfiles.find(fname);
+    return it == memfiles.end() ? 0 : &it->second;
 }

@@ -63,4 +63,44 @@ int getpathnum(const char *wholepath, int index, char *path, int pathsize);
 // bopen of fname, else of fname in each directory of the variable envstr.
 int bopenwenv(const char *fname, int ftype, const char *envstr);
 
+// Bytes of the open file fh that no read has taken yet (those in the read
+// buffer and those still in the file).  A reader bounds every count it
+// reads by them before it loops or allocates on that count.
+long bleft(int fh);
+
+// --- Whole files --------------------------------------------------------------
+
+// At most limit bytes of the file, as they stand; false when it cannot be
+// opened.  For the binary and line readers that need no token reader.
+bool breadall(const char *fname, size_t limit, std::string *bytes);
+// True when the file can be opened for reading.
+bool bexists(const char *fname);
+// Creates or empties the file and writes the bytes unchanged; false when it
+// could not be written whole.
+bool bwriteall(const char *fname, const std::string &bytes);
+int bremove(const char *fname);
+
+// Puts the file `from`, just written in full, in the place of `to`.  A `to`
+// that the user made read-only is not replaced.  `from` is removed whenever
+// it did not replace `to`.
+enum { FE_REPLACED = 0, FE_REPLACE_FAILED = 1, FE_REPLACE_READONLY = 2 };
+int breplace(const char *from, const char *to);
+// True when the file exists and is marked read-only.
+bool breadonly(const char *fname);
+
+// --- Memory files -------------------------------------------------------------
+//
+// For readers under test (fuzz targets, unit tests): while memory files are
+// on, every file this layer opens, creates, replaces or removes is one held
+// in memory under its name, and the disk is not touched.  The programs never
+// turn them on.
+
+// On: start with no memory file.  Off: every memory file is dropped.
+void bmemfiles(bool on);
+// A memory file of that name holding a copy of the bytes (replacing one of
+// that name); nothing when memory files are off.
+void bmemput(const char *fname, const void *data, size_t size);
+// The bytes of the memory file, or 0 when there is none of that name.
+const std::string *bmemget(const char *fname);
+
 #endif

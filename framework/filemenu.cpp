@@ -186,7 +186,8 @@ void newguts(HWND hWnd)
     snprintf(df, sizeof df, "%s.DF", programname);
     Readfile(df);
     ResetGroupPasses();
-    if (getnextINPfile(inputfilename) == 1)
+    // The batch run names its input itself: no free name is missed there.
+    if (getnextINPfile(inputfilename) == 1 && !batchrun)
         FrameworkBox(hWnd, "New file cannot be created.  Delete old files.", 0, MB_OK | MB_ICONINFORMATION);
     Gray_Display_All();
     FeSetTitle();
@@ -234,9 +235,18 @@ static void OpenChosen(HWND hWnd, const char *full)
     SetCursor(old);
 }
 
+// The folder the file dialogs start in: the current one, where the input
+// files and every other file list are looked up (not the one the dialog
+// remembers from an earlier run).
+static char initialdir[FE_PATHMAX];
+
 static void InitOfn(OPENFILENAMEA &ofn, HWND hWnd, const std::vector<char> &filter, char *file, char *title)
 {
     memset(&ofn, 0, sizeof ofn);
+    DWORD n = GetCurrentDirectoryA(sizeof initialdir, initialdir);
+    if (n == 0 || n >= sizeof initialdir)
+        initialdir[0] = 0;
+    ofn.lpstrInitialDir = initialdir[0] ? initialdir : 0;
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = hWnd;
     ofn.hInstance = hInst;
@@ -336,20 +346,31 @@ void descmenuopen(HWND hWnd, int filterind)
     // New values: every group back at its first pass, none active.
     ResetGroupPasses();
     Gray_Display_All();
-    if (!hDlgSCREEN)
-        DisplayScreen(hWnd, screen);
+    // The screen opens again in the main window, as after Open, whatever
+    // the hook opened or left: its values are in the store already, so a
+    // screen still open goes without storing anything.
+    if (hDlgSCREEN) {
+        int keep = screen;
+        screen = 0;
+        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+        screen = keep;
+    }
+    if (screen < 1)
+        screen = 1;
+    DisplayScreen(hWnd, screen);
     SetCursor(old);
 }
 
 int FeSaveInput(const char *filename)
 {
     // Savefile writes beside the old file and replaces it only when complete.
-    return filename[0] && Savefile(filename) == 0;
+    return filename[0] ? Savefile(filename) : -1;
 }
 
-static void SaveFailed(HWND hWnd, const char *name)
+static void SaveFailed(HWND hWnd, const char *name, int why)
 {
-    std::string msg = std::string("File ") + name + " could not be written.  The input was not saved.";
+    std::string msg = std::string("File ") + name +
+                      (why == -2 ? " is read-only.  The input was not saved." : " could not be written.  The input was not saved.");
     FrameworkBox(hWnd, msg.c_str(), "SAVE", MB_OK | MB_ICONEXCLAMATION);
     changed = 1;
 }
@@ -366,10 +387,10 @@ int menusave(HWND hWnd)
     HCURSOR old = WaitCursor();
     if (!hDlgSCREEN)
         DisplayScreen(hWnd, screen);
-    int ok = FeSaveInput(inputfilename);
+    int why = FeSaveInput(inputfilename);
     SetCursor(old);
-    if (!ok) {
-        SaveFailed(hWnd, inputfilename);
+    if (why != 0) {
+        SaveFailed(hWnd, inputfilename, why);
         return 0;
     }
     changed = 0;
@@ -401,16 +422,16 @@ int menusave_as(HWND hWnd)
     }
     char dir[FE_PATHMAX], name[FE_PATHMAX];
     if (!FeSplitPath(file, dir, name)) {
-        SaveFailed(hWnd, file);
+        SaveFailed(hWnd, file, -1);
         DisplayScreen(hWnd, screen);
         return 0;
     }
     HCURSOR old = WaitCursor();
-    int ok = FeSaveInput(file);
+    int why = FeSaveInput(file);
     SetCursor(old);
-    if (!ok) {
+    if (why != 0) {
         DisplayScreen(hWnd, screen);
-        SaveFailed(hWnd, file);
+        SaveFailed(hWnd, file, why);
         return 0;
     }
     snprintf(inputfilename, sizeof inputfilename, "%s", name);

@@ -37,8 +37,8 @@ UINT_PTR CALLBACK FileOpenHookProc(HWND hdlg, UINT msg, WPARAM wParam, LPARAM lP
 // Both outputs hold FE_PATHMAX bytes; 0 when a part would not fit.
 int FeSplitPath(const char *path, char *dir, char *title);
 
-// Writes every screen to filename; 1 written, 0 failed (the old file then
-// stays as it was).
+// Writes every screen to filename: Savefile's result (0 written, -1 failed,
+// -2 a read-only file of that name; the old file then stays as it was).
 int FeSaveInput(const char *filename);
 
 // Shows the program's title with the input file name: "%s (%s)".

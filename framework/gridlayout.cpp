@@ -2,6 +2,7 @@
 // limits, cell rectangles, hit tests).
 #include "gridlayout.h"
 
+#include <stdio.h>
 #include <string.h>
 
 ScreenInfo *psi = 0;
@@ -175,6 +176,30 @@ void setorigins()
         startcol = oneunit ? 2 : 1;
     }
     sHPos = sVPos = 0;
+}
+
+int editlineoff() { return firstgrayed ? 0 : 22; }
+
+void fitlabelline(GridMeasure measure, void *ctx)
+{
+    int n = gridncontrols();
+    char rows[24];
+    snprintf(rows, sizeof rows, " (%d):", psi && psi->maxrows > 1 ? psi->maxrows : 1);
+    for (int c = 1; c <= n; c++) {
+        if (isunits(c))
+            continue;
+        char line[300];
+        snprintf(line, sizeof line, "%s%s", MemText(psi->CI[c].label), rows);
+        for (char *p = line; *p; p++)
+            if (*p == '\n' || *p == '\r')
+                *p = ' ';
+        int h = 0;
+        int w = measure(line, (int)strlen(line), ctx, &h);
+        // The label line's rectangle ends 4 pixels before the edit line.
+        int need = w + 4 - xstart2 - editlineoff() + 4;
+        if (need > tmax)
+            tmax = need;
+    }
 }
 
 void computescrrow()

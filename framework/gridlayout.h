@@ -57,6 +57,13 @@ void measurecolumns(GridMeasure measure, void *ctx);
 // Frozen column, startcol, oneunit and the origins (after measuring).
 void setorigins();
 
+// After the origins: widens the label area (tmax) so that the label line of
+// every column ("label (row):" on one line, with the widest row number) is
+// drawn whole right-aligned before the edit line, 4 pixels from the left.
+void fitlabelline(GridMeasure measure, void *ctx);
+// The edit line's offset from the label area: 0 with a frozen column, else 22.
+int editlineoff();
+
 // Scroll limits.
 void computelastcol();
 int numcolcount(int p);                   // getnumcol without the scroll bars

@@ -3,6 +3,7 @@
 // template in memory; this procedure creates, places and paints everything.
 #include "index.h"
 
+#include "display.h"
 #include "globals.h"
 #include "hooks.h"
 #include "moves.h"
@@ -265,8 +266,10 @@ void RegrayPass(int last, int v)
 {
     int first = SI[last].jump;
     for (int s = first; s <= last; s++) {
-        if (SI[s].display == 0)
+        if (SI[s].display == 0) {
+            GrayPending(s);
             continue;
+        }
         for (int c = 1; c <= NControls(s); c++) {
             if (SI[s].CI[c].grayed != 0)
                 continue;

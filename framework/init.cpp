@@ -6,6 +6,10 @@
 // numbers, is skipped whole; a title or label is kept to 143 characters;
 // a line with fewer numbers ends where it ends and never takes the next
 // line's numbers.
+//
+// A file that ends in the middle of a screen (a screen line or field line
+// cut short, or a screen whose fields do not all have their lines) is
+// reported as damaged once it has been read.
 #include "init.h"
 
 #include "file.h"
@@ -89,17 +93,25 @@ bool ReadText(int fh, std::string *text)
     return true;
 }
 
-void ScreenLine(int fh, int s)
+// Lines read whole, and lines cut short: [s][0] the screen line, [s][c]
+// the line of field c.
+bool whole[MAXSCREENS][MAXCONTROLS];
+bool cut[MAXSCREENS][MAXCONTROLS];
+bool anycut[MAXSCREENS];
+
+// Returns true when the line held all its numbers.
+bool ScreenLine(int fh, int s)
 {
     ScreenInfo &si = SI[s];
     if (s > numofscreens)
         numofscreens = s;
     int v[5] = {si.screentype, si.ncontrols, si.nrows, si.jump, si.jumpmax};
-    for (int i = 0; i < 5; i++)
-        if (ReadInt(fh, &v[i]) == kEnded)
-            break;
+    bool all = true;
+    for (int i = 0; i < 5 && all; i++)
+        all = ReadInt(fh, &v[i]) != kEnded;
     si.screentype = Short(v[0]);
     si.ncontrols = (short)Clamp(v[1], 0, MAXCONTROLS - 1);
+    si.maxcontrols = si.ncontrols;
     si.nrows = Short(v[2] < 0 ? 0 : v[2]);
     si.maxrows = si.nrows;
     si.jump = (short)(v[3] >= 1 && v[3] < MAXSCREENS ? v[3] : 0);
@@ -117,9 +129,10 @@ void ScreenLine(int fh, int s)
         MemFree(si.screentitle);
         si.screentitle = MemAllocText(title.c_str());
     }
+    return all;
 }
 
-void FieldLine(int fh, int s, int c)
+bool FieldLine(int fh, int s, int c)
 {
     ControlInfo &ci = SI[s].CI[c];
     int iv[3] = {ci.controltype, ci.fieldtype, ci.length};
@@ -142,6 +155,27 @@ void FieldLine(int fh, int s, int c)
         MemFree(ci.label);
         ci.label = MemAllocText(label.c_str());
     }
+    return more;
+}
+
+// The first screen that the file does not hold whole, as a message; ""
+// when every screen is whole.
+std::string Incomplete()
+{
+    for (int s = 1; s < MAXSCREENS; s++) {
+        if (anycut[s])
+            for (int c = 0; c < MAXCONTROLS; c++)
+                if (cut[s][c])
+                    return c == 0 ? "the line of screen " + std::to_string(s) + " is cut short"
+                                  : "the line of field " + std::to_string(c) + " of screen " + std::to_string(s) +
+                                        " is cut short";
+        if (!whole[s][0])
+            continue;
+        for (int c = 1; c <= SI[s].ncontrols; c++)
+            if (!whole[s][c])
+                return "screen " + std::to_string(s) + " ends before the line of its field " + std::to_string(c);
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -158,6 +192,9 @@ void initarraydef(HWND hWnd)
     changed = 0;
     numofscreens = 0;
 
+    memset(whole, 0, sizeof whole);
+    memset(cut, 0, sizeof cut);
+    memset(anycut, 0, sizeof anycut);
     int fh = bopenwenv(inifilename, FE_OF_READ, "TALV");
     if (fh == -1) {
         std::string msg = std::string("File: ") + inifilename + " not found!";
@@ -179,13 +216,15 @@ void initarraydef(HWND hWnd)
             SkipLine(fh);
             continue;
         }
-        if (c == 0)
-            ScreenLine(fh, s);
-        else
-            FieldLine(fh, s, c);
+        bool all = c == 0 ? ScreenLine(fh, s) : FieldLine(fh, s, c);
+        (all ? whole : cut)[s][c] = true;
+        anycut[s] = anycut[s] || !all;
         // A field line whose numbers ended it, or any other line end.
         if (!eoln)
             SkipLine(fh);
     }
     bclose(fh);
+    std::string damage = Incomplete();
+    if (!damage.empty())
+        FeDamagedFile(("The screen definition file " + std::string(inifilename) + " is damaged: " + damage + ".").c_str());
 }

@@ -7,6 +7,7 @@
 #include "filemenu.h"
 #include "globals.h"
 #include "hooks.h"
+#include "message.h"
 #include "moves.h"
 #include "ronescr.h"
 #include "storage.h"
@@ -133,12 +134,22 @@ int BatchFileName(const char *cmdline, char *name)
     name[0] = 0;
     if (!p)
         return 0;
+    // A quote just before "/r" opens the pair that the name's end closes
+    // ("/rMY RUN.INP" quoted whole).
+    bool quoted = p > cmdline && p[-1] == '"';
     p += 2;
     while (*p == ' ' || *p == '\t')
         p++;
     size_t n = strlen(p);
     while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\t' || p[n - 1] == '\r' || p[n - 1] == '\n'))
         n--;
+    // One pair of surrounding double quotes is no part of the name.
+    if (!quoted && n >= 2 && p[0] == '"' && p[n - 1] == '"') {
+        p++;
+        n -= 2;
+    } else if (quoted && n >= 1 && p[n - 1] == '"') {
+        n--;
+    }
     if (n >= FE_PATHMAX)
         n = 0;  // longer than any path: no file of that name
     memcpy(name, p, n);
@@ -153,6 +164,7 @@ int BatchFileName(const char *cmdline, char *name)
 // failing screen, or 0 when all passed.
 static int CheckAllScreens(HWND hWnd, int *control, int *row)
 {
+    GrayReturnedScreens();
     for (int s = 1; s <= numofscreens && s < MAXSCREENS; s++) {
         *control = 0;
         *row = 0;
@@ -206,6 +218,8 @@ void BatchRun(HWND hWnd)
     } else {
         snprintf(inputfilename, sizeof inputfilename, "%s", name);
     }
+    // From here on the log names the input.
+    ErrLogUnderInput(1);
     Readfile(full);
     // The same graying pass as File Open, so that the batch run checks the
     // screens and writes the output that Open and Run would.
@@ -216,17 +230,24 @@ void BatchRun(HWND hWnd)
     screen = 0;
     if (hDlgSCREEN)
         SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    if (failedcheck == 0) {
+    // A damaged screen definition or input file gives no output: its values
+    // are not those the user saved.
+    bool output = false;
+    if (failedcheck == 0 && FeDamagedFiles() == 0) {
         int control = 0, row = 0;
-        if (!CheckAllScreens(hWnd, &control, &row) && failedcheck == 0)
+        if (!CheckAllScreens(hWnd, &control, &row) && failedcheck == 0) {
             CreateInputFile();
+            output = true;
+        }
     }
     failedcheck = 0;
 
     FreeAllStorage();
     FeRemoveFilter();
     FeWinHelp(hWnd, 0, HELP_QUIT, 0);
-    PostQuitMessage(0);
+    // 0 only when the output was written: the hook ran and nothing at all
+    // was logged (the hooks log every failure of their own).
+    PostQuitMessage(output && ErrLogCount() == 0 ? 0 : 1);
     DestroyWindow(hWnd);
     hWndMain = 0;
 }

@@ -49,12 +49,16 @@ void MenuSelect(WPARAM wParam, LPARAM lParam);
 void MenuEnterIdle(HWND hWnd, WPARAM wParam);
 void MenuHelpRequest(HWND hWnd);
 
-// Run (506, 2250) and the batch run (WM_BATCHRUN).
+// Run (506, 2250) and the batch run (WM_BATCHRUN).  The batch run ends the
+// program with exit code 0 when its output was written (the checks passed,
+// the output hook ran and nothing was logged), else 1.
 void RunCommand(HWND hWnd);
 void BatchRun(HWND hWnd);
 
 // The name that follows "/r" in a command line, without leading and
-// trailing blanks, into name (FE_PATHMAX bytes); 0 when there is no "/r".
+// trailing blanks and without one pair of surrounding double quotes
+// ("/r \"A B.INP\"", or "\"/rA B.INP\"" quoted whole), into name
+// (FE_PATHMAX bytes); 0 when there is no "/r".
 int BatchFileName(const char *cmdline, char *name);
 
 // While the batch run is on, no box is shown: every message box of the

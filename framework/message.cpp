@@ -2,6 +2,8 @@
 // the window code installs.
 #include "message.h"
 
+#include "globals.h"
+
 #include <stdio.h>
 
 static FeMessageSink sink;
@@ -16,3 +18,13 @@ void FeMessage(HWND owner, const char *text, const char *caption, unsigned type)
     }
     fprintf(stderr, "%s\n", text ? text : "");
 }
+
+static int damaged;
+
+void FeDamagedFile(const char *text)
+{
+    damaged++;
+    FeMessage(hWndMain, text, "Error", 0x30 /* MB_ICONEXCLAMATION */);
+}
+
+int FeDamagedFiles() { return damaged; }

@@ -13,4 +13,12 @@ typedef int (*FeMessageSink)(HWND owner, const char *text, const char *caption, 
 void SetFeMessageSink(FeMessageSink sink);
 void FeMessage(HWND owner, const char *text, const char *caption, unsigned type);
 
+// A damaged outside file (one that ends inside a screen's values, or
+// declares more than a screen holds): its message goes the way of every
+// message (captioned "Error"), and it is counted, so that the batch run
+// writes no output after one.
+void FeDamagedFile(const char *text);
+// The damaged files reported since the program started.
+int FeDamagedFiles();
+
 #endif

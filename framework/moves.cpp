@@ -54,8 +54,10 @@ static void RegrayGroup(int first, int last, int k)
     for (int g = first; g <= last; g++) {
         SI[g].curinst = (short)k;
         SI[g].jumpmax = SI[last].jumpmax;
-        if (SI[g].display == 0)
+        if (SI[g].display == 0) {
+            GrayPending(g);
             continue;
+        }
         for (int c = 1; c <= SI[g].ncontrols && c < MAXCONTROLS; c++) {
             if (SI[g].CI[c].grayed != 0)
                 continue;

@@ -5,16 +5,23 @@
 // outside 1..33 (or is no header) ends the read; field counts above 58 are
 // read but only fields 1..58 stored; rows above the screen's capacity are
 // read but not stored; a value line longer than 255 characters is cut and
-// its rest dropped; the end of the file ends the read.
+// its rest dropped; the end of the file ends the read.  No count read from
+// a file is looped or allocated on beyond what the bytes left can hold.
+// Readfile reports a damaged file (one that ends inside a screen's values,
+// holds something else where a screen's header belongs, holds a screen
+// out of order, or declares more fields, rows or instances than the screen
+// holds) once, when it is read.
 #include "ronescr.h"
 
 #include "file.h"
 #include "globals.h"
+#include "message.h"
 #include "wintypes.h"
 
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 
@@ -52,6 +59,54 @@ bool ReadCount(int fh, int *r)
     return bassigned == 1 && !bcut;
 }
 
+// True when nothing but blanks and line ends is left in the file.
+bool RestIsBlank(int fh)
+{
+    char tok[FE_BUFSIZE + 1];
+    int r;
+    while ((r = bread(fh, tok, FE_BUFSIZE, 0)) >= 0)
+        if (tok[0])
+            return false;
+    return true;
+}
+
+// The first damage found in a file, "" while none.
+struct Damage {
+    std::string what;
+    void Note(const std::string &w)
+    {
+        if (what.empty())
+            what = w;
+    }
+    void Report(const char *filename) const
+    {
+        if (!what.empty())
+            FeDamagedFile(("The file " + std::string(filename) + " is damaged: " + what + ".").c_str());
+    }
+};
+
+std::string Screen(int s) { return "screen " + std::to_string(s); }
+
+// Lines that a block of n fields, m instances and `lines` lines a value can
+// take: more than the bytes left means the block cannot be whole.
+bool Fits(int fh, long long n, long long m, long long lines)
+{
+    long long room = (long long)bleft(fh) + 1;
+    if (n <= 0 || m <= 0 || lines <= 0)
+        return true;
+    // n, m and lines are each below 2^31: n * m cannot overflow.
+    return n <= room && n * m <= room / lines;
+}
+
+// One value line: the text as stored and the line end (a value holds no
+// line feed: every value was read as one line).
+int PutLine(int fh, const char *val)
+{
+    int a = bwrite(fh, val);
+    int b = bwrite(fh, "\n");
+    return a < 0 || b < 0 ? -1 : a + b;
+}
+
 bool HasRowCount(int s) { return SI[s].screentype == 0 || SI[s].maxrows > 0; }
 
 bool IsList(int s, int c) { return SI[s].screentype != 0 && c < MAXCONTROLS && SI[s].CI[c].controltype == 7; }
@@ -80,15 +135,6 @@ int GroupGridRows(int s, int nc, int ti)
                 }
             }
     return rows;
-}
-
-bool ReplaceFile(const std::string &from, const char *to)
-{
-#ifdef _WIN32
-    return MoveFileExA(from.c_str(), to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return rename(from.c_str(), to) == 0;
-#endif
 }
 
 }  // namespace
@@ -140,13 +186,13 @@ int Savefile(const char *filename)
             for (int k = 1; k <= ti && ok; k++) {
                 if (!rowfield) {
                     GetField(s, c, k, val);
-                    w(bprintf(fh, "%s\n", val));
+                    w(PutLine(fh, val));
                 } else if (rc == 0) {
-                    w(bprintf(fh, "\n"));
+                    w(bwrite(fh, "\n"));
                 } else {
                     for (int r = 1; r <= rc && ok; r++) {
                         GetArrayField(s, c, k, r, val);
-                        w(bprintf(fh, "%s\n", val));
+                        w(PutLine(fh, val));
                     }
                 }
             }
@@ -154,13 +200,15 @@ int Savefile(const char *filename)
         si.nrows = oldnrows;
     }
     w(wclose(fh));
-    if (ok && !ReplaceFile(tmp, filename))
-        ok = false;
     if (!ok) {
-        remove(tmp.c_str());
+        bremove(tmp.c_str());
         return -1;
     }
-    return 0;
+    switch (breplace(tmp.c_str(), filename)) {
+    case FE_REPLACED: return 0;
+    case FE_REPLACE_READONLY: return -2;
+    default: return -1;
+    }
 }
 
 int Readfile(const char *filename)
@@ -170,27 +218,54 @@ int Readfile(const char *filename)
     if (fh == -1)
         return 0;
     char line[FE_BUFSIZE + 1];
-    int s, n, m;
+    Damage damage;
+    int s = 0, n, m;
+    int last = 0;  // the last screen whose block was read
     bool more = true;
-    while (more && ReadHeader(fh, &s, &n, &m)) {
-        if (s < 1 || s >= MAXSCREENS)
+    while (more) {
+        int r = bscanf(fh, "%d %d %d", &s, &n, &m);
+        if (r <= 0 || bassigned != 3 || bcut) {
+            // The end of the file, or blank lines before it, end the read
+            // cleanly; anything else stands where a header belongs.
+            if (!(r < 0 || (r == 0 && bassigned == 0 && RestIsBlank(fh))))
+                damage.Note(last ? "what follows " + Screen(last) + " is no screen's header"
+                                 : "it does not begin with a screen's header");
             break;
+        }
+        if (s < 1 || s >= MAXSCREENS) {
+            damage.Note(Screen(s) + " is no screen of this program");
+            break;
+        }
+        if (s <= last)
+            damage.Note(Screen(s) + " comes after " + Screen(last));
         ScreenInfo &si = SI[s];
+        if (n > si.maxcontrols)
+            damage.Note(Screen(s) + " declares " + std::to_string(n) + " fields (it holds at most " +
+                        std::to_string(si.maxcontrols) + ")");
         n = n < 0 ? 0 : n;
         si.ncontrols = (short)(n < MAXCONTROLS ? n : MAXCONTROLS - 1);
         si.curinst = 1;
         si.jumpcnt = 1;
         int rc = 0;
         if (HasRowCount(s)) {
-            m = m < 0 ? -(long long)m > kMaxInst ? kMaxInst : -m : m;
-            if (!ReadCount(fh, &rc))
+            m = m < 0 ? -(long long)m > kMaxInst ? kMaxInst + 1 : -m : m;
+            if (!ReadCount(fh, &rc)) {
+                damage.Note(Screen(s) + "'s header has no row count");
                 break;
+            }
+            if (rc < 0 || rc > si.maxrows)
+                damage.Note(Screen(s) + " declares " + std::to_string(rc) + " rows (it holds at most " +
+                            std::to_string(si.maxrows) + ")");
             rc = rc < 0 ? 0 : rc;
             si.nrows = (short)(rc < si.maxrows ? rc : si.maxrows);
         }
+        if (m < 0 || m > kMaxInst)
+            damage.Note(Screen(s) + " declares " + std::to_string(m) + " instances");
         m = Clamp(m, 0, kMaxInst);
         si.totalinst = (short)m;
-        for (int c = 1; c <= n && more; c++) {
+        if (n > 0 && m > 0 && !Fits(fh, n, m, rc > 0 ? rc : 1))
+            damage.Note(Screen(s) + " declares more values than the file holds");
+        for (int c = 1; c <= n && m > 0 && more; c++) {
             bool store = c < MAXCONTROLS;
             bool list = IsList(s, c);
             if (si.screentype == 0 || list) {
@@ -202,8 +277,13 @@ int Readfile(const char *filename)
                         if (!(more = ReadValue(fh, line)))
                             break;
                         if (list) {
+                            // Blank rows, as the field holds them (cut to its
+                            // length), are dropped; the rest move up.
+                            int len = si.CI[c].length;
+                            if (len >= 0 && len < MAXVALUE && (int)strlen(line) > len)
+                                line[len] = 0;
                             if (isallblanks(line))
-                                continue;  // blank rows are dropped, the rest move up
+                                continue;
                             kept++;
                             SetArrayField(s, c, k, kept, line);
                         } else if (store) {
@@ -224,10 +304,14 @@ int Readfile(const char *filename)
                 }
             }
         }
+        if (!more)
+            damage.Note("it ends inside the values of " + Screen(s));
         // A first store into a field resets the count; the file's stands.
         si.totalinst = (short)m;
+        last = s;
     }
     bclose(fh);
+    damage.Report(filename);
     return 0;
 }
 
@@ -251,7 +335,7 @@ int Readpartialfile(const char *filename, int startscr, int endscr, int frominst
         }
         m = Clamp(m, 0, kMaxInst);
         bool wanted = s >= startscr;
-        for (int c = 1; c <= n && more; c++) {
+        for (int c = 1; c <= n && m > 0 && more; c++) {
             bool store = wanted && c < MAXCONTROLS;
             bool rowfield = SI[s].screentype == 0 || IsList(s, c);
             int lines = rowfield ? (rc > 0 ? rc : 1) : 1;
@@ -301,6 +385,10 @@ int ReadOneScreen(const char *filename, int startscr, const int *scrtype, MEMHAN
         }
         MEMHANDLE h = 0;
         if (s == startscr) {
+            // A block that declares more values than the file can still
+            // hold is no screen the caller can use.
+            if (!Fits(fh, n, 1, grid && rc > 0 ? rc : 1))
+                break;
             long long slots = grid ? (long long)n * rc : n;
             h = slots <= INT32_MAX ? CreateCharArray((int)slots, bufsize) : 0;
             if (!h) {

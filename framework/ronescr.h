@@ -11,9 +11,10 @@
 #include "storage.h"
 
 // Writes every screen 1..numofscreens.  0 when the file was written
-// completely; -1 when it could not be created or written, and then the
-// previous file of that name is left as it was (the new file is written
-// beside it under a temporary name and replaces it only when complete).
+// completely; -1 when it could not be created or written, -2 when a file of
+// that name is read-only; in both cases the previous file of that name is
+// left as it was (the new file is written beside it under a temporary name
+// and replaces it only when complete).
 int Savefile(const char *filename);
 
 // Drops all values, then reads the file's (a missing file reads as no

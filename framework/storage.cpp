@@ -25,6 +25,8 @@ struct Block {
 
 std::vector<std::unique_ptr<Block>> blocks;  // blocks[h - 1]
 std::vector<unsigned> freeslots;
+// Screens that may hold value chains: FreeDataStorage looks at no other.
+bool hasvalues[MAXSCREENS];
 
 Block *GetBlock(MEMHANDLE h)
 {
@@ -136,6 +138,7 @@ MEMHANDLE NodeForStore(int s, int c, int inst, bool array)
         if (!ci.list)
             return 0;
         SI[s].totalinst = 1;
+        hasvalues[s] = true;
     }
     MEMHANDLE h = ci.list;
     for (int k = 1; k < inst; k++) {
@@ -372,6 +375,7 @@ void ClearStorage()
     for (int s = 0; s < MAXSCREENS; s++) {
         ScreenInfo &si = SI[s];
         si.ncontrols = 0;
+        si.maxcontrols = 0;
         si.totalinst = 1;
         si.curinst = 1;
         si.jumpcnt = 1;
@@ -390,9 +394,13 @@ void FreeDataStorage()
 {
     // Every field's chain goes, also above ncontrols: a value stored there
     // must not outlive New or Open.
-    for (int s = 0; s < MAXSCREENS; s++)
+    for (int s = 0; s < MAXSCREENS; s++) {
+        if (!hasvalues[s])
+            continue;
         for (int c = 0; c < MAXCONTROLS; c++)
             Freelist(&SI[s].CI[c].list);
+        hasvalues[s] = false;
+    }
 }
 
 void FreeAllStorage()
@@ -407,6 +415,7 @@ void FreeAllStorage()
         }
         MemFree(SI[s].screentitle);
         SI[s].screentitle = 0;
+        hasvalues[s] = false;
     }
 }
 
@@ -414,6 +423,7 @@ void ResetAllStorage()
 {
     blocks.clear();
     freeslots.clear();
+    memset(hasvalues, 0, sizeof hasvalues);
     memset(SI, 0, sizeof SI);
     memset(&ad, 0, sizeof ad);
     changed = 0;

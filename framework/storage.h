@@ -49,6 +49,10 @@ struct ScreenInfo {
     MEMHANDLE screentitle;
     MEMHANDLE ofstring;
     ControlInfo CI[MAXCONTROLS];
+    // The field count of the screen definition file, never changed
+    // afterwards (a saved input file replaces ncontrols, never this): the
+    // most fields a saved input file may give the screen.
+    short maxcontrols;
 };
 
 struct arrdefaults {

@@ -221,9 +221,16 @@ int DisplayError(HWND hWnd, const char *msg, int yesno)
     return 1;
 }
 
+static int underinput;
+static int logged;
+
+void ErrLogUnderInput(int on) { underinput = on; }
+int ErrLogCount() { return logged; }
+
 void ErrLog(const char *text)
 {
-    std::string out = std::string("*** ") + inputfilename + " ***\r\n";
+    logged++;
+    std::string out = std::string("*** ") + (underinput ? inputfilename : programname) + " ***\r\n";
     for (const char *p = text ? text : ""; *p; p++) {
         if (*p == '\n' && (p == text || p[-1] != '\r'))
             out += '\r';

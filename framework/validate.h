@@ -31,9 +31,15 @@ int DisplayResError(HWND hWnd, int rid, int yesno);
 // 1 for Yes or OK, else 0.  The batch run logs the text and gives 1.
 int DisplayError(HWND hWnd, const char *msg, int yesno);
 
-// Appends "*** <inputfilename> ***" and the text to "errlog.log" in the
-// current directory, each line ended by CR LF.  The one writer of the log.
+// Appends "*** <name> ***" and the text to "errlog.log" in the current
+// directory, each line ended by CR LF.  The one writer of the log.  The name
+// is the program's (programname) until the batch run has named its input,
+// then the input file's (inputfilename).
 void ErrLog(const char *text);
+void ErrLogUnderInput(int on);
+// Messages logged since the program started (also those the log could not
+// take).
+int ErrLogCount();
 
 // A message box of the framework; in the batch run the text goes to the
 // error log instead and the box's first answer (IDOK, IDYES) is given.

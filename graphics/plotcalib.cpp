@@ -216,11 +216,11 @@ void gr_match(IntStepReader &r, const double *times, int n, int first, int graph
         const Step &s = a.at;
         const MatchMemory &m = match_memory;
         if (s.t > times[i] && !(first == 1 && i == 0) && s.t != m.tsav) {
-            double f = (times[i] - m.tsav) / (s.t - m.tsav);
+            const double dt = times[i] - m.tsav, span = s.t - m.tsav;
             if (graphtype == 1)
-                out[i] = (float)(m.qsav + f * (s.q - m.qsav));
+                out[i] = (float)(m.qsav + dt * (s.q - m.qsav) / span);
             else
-                out[i] = s.q == 0 ? 0.0f : (float)(m.psav + f * (s.v - m.psav));
+                out[i] = s.q == 0 ? 0.0f : (float)(m.psav + dt * (s.v - m.psav) / span);
         } else {
             out[i] = s.v;
         }

@@ -160,7 +160,7 @@ int gr_line(GraphFile &outf, int iset, int graphtype, int inlet, int poll)
     const long kind = haspoll ? h.ndim[poll] : 2;
     gconv = haspoll ? PlotDivisor(kind, metric) : 1.0f;
 
-    double prevflow = 0, prevload = 0, x = 0;
+    double prevflow = 0, prevload = 0;
     int n = 0;
     for (;;) {
         int k = r.Next(inlet);
@@ -189,10 +189,10 @@ int gr_line(GraphFile &outf, int iset, int graphtype, int inlet, int poll)
         } else {
             y = load * MassRateFactor(kind, metric);
         }
-        if (n > 0)
-            x += r.delta() / 3600.0;
+        // x: the previous point's x, as it is kept (single precision), and
+        // this step's length in hours.
         fa[n] = (float)y;
-        da[n] = (float)x;
+        da[n] = n == 0 ? 0.0f : (float)(da[n - 1] + r.delta() / 3600.0);
 
         double t = dayhours(jday, tm);
         if (n == 0) {

@@ -1,6 +1,7 @@
 // window-free: readers of the meteorological data files and their companions.
 #include "metfile.h"
 
+#include "file.h"
 #include "strutil.h"
 
 #include <math.h>
@@ -16,24 +17,7 @@ const long kMaxFileBytes = 64L * 1024 * 1024;
 // Reads at most `limit` bytes of the file; false when it cannot be opened.
 bool ReadBytes(const std::string &path, long limit, std::string *bytes)
 {
-    bytes->clear();
-    if (path.empty())
-        return false;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    char buf[4096];
-    while ((long)bytes->size() < limit) {
-        size_t want = sizeof buf;
-        if ((long)(bytes->size() + want) > limit)
-            want = (size_t)(limit - (long)bytes->size());
-        size_t got = fread(buf, 1, want, f);
-        if (got == 0)
-            break;
-        bytes->append(buf, got);
-    }
-    fclose(f);
-    return true;
+    return breadall(path.c_str(), (size_t)limit, bytes);
 }
 
 // The saved input format as the buffered text layer reads it: carriage
@@ -113,16 +97,7 @@ std::string MetCompanionName(const std::string &metname, const char *ext)
     return MetBaseName(metname) + (ext ? ext : "");
 }
 
-bool MetFileOpens(const std::string &path)
-{
-    if (path.empty())
-        return false;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    fclose(f);
-    return true;
-}
+bool MetFileOpens(const std::string &path) { return bexists(path.c_str()); }
 
 int32_t MetInt32(const unsigned char *p)
 {
@@ -303,6 +278,11 @@ bool ReadMetScreen(const std::string &path, int screenno, int bufsize, MetScreen
         // The first value begins right after the blank ending the header.
         if (p < t.size() && (t[p] == ' ' || t[p] == '\t'))
             p++;
+        // Every value line but the file's last takes at least its line feed:
+        // no more rows are taken than the bytes left can hold (a file cut
+        // short still reads its rows in place, the rest empty).
+        if (grid && (long)r > (long)(t.size() - p) + 1)
+            r = (int)(t.size() - p) + 1;
         int lines = grid ? (r > 0 ? r : 1) : 1;
         bool target = s == screenno;
         if (target) {

@@ -4,7 +4,8 @@
 // Window-free.  Every reader opens its file, reads it and closes it again in
 // one call: the meteorological-data program may replace the files while the
 // editor runs.  Counts read from a file are bounded by what the file holds
-// before anything is allocated from them.
+// before anything is allocated or looped on from them.  The files are read
+// through the framework's file layer (file.h), so memory files serve too.
 //
 // Companion layouts (little-endian, 32-bit two's complement integers, IEEE 754
 // single-precision reals), from byte 0:
@@ -100,7 +101,8 @@ MetFlags ReadMetFlags(const std::string &path);
 struct MetScreen {
     bool found = false;        // the screen's block was reached
     int ncntl = 0;             // its field count (0 to 58)
-    int nrow = 0;              // its row count (grids; 0 to 32767)
+    int nrow = 0;              // its row count (grids; 0 to 32767), never more
+                               // than the bytes left after the header, plus 1
     // value(c, r): field c (1..ncntl), row r (1..nrow; 1 on a form), cut to
     // the reader's bufsize; "" for values past the end of the file.
     std::string value(int c, int r) const;

@@ -1,28 +1,25 @@
 // Fuzzing the met data readers: any bytes as a met file or as a companion
 // must be read within bounds, and every count read from them must be bounded
-// by the file before anything is allocated from it.
+// by the bytes the file holds before anything is allocated from it.  The
+// bytes are read from memory, as a memory file of the file layer.
 #include "editarules.h"
+#include "file.h"
 #include "metfile.h"
 
 #include <stdint.h>
-#include <stdio.h>
-#include <unistd.h>
 
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static std::string path = "/tmp/fuzz_met_" + std::to_string(getpid()) + ".MET";
-    FILE *f = fopen(path.c_str(), "wb");
-    if (!f)
-        return 0;
-    fwrite(data, 1, size, f);
-    fclose(f);
+    static const std::string path = "FUZZ.MET";
+    bmemfiles(true);
+    bmemput(path.c_str(), data, size);
 
     for (int s = 1; s <= 6; s++) {
         MetScreen sc;
         if (ReadMetScreen(path, s, 12, &sc)) {
-            if (sc.ncntl < 0 || sc.ncntl > 58 || sc.nrow < 0 || sc.nrow > 32767)
+            if (sc.ncntl < 0 || sc.ncntl > 58 || sc.nrow < 0 || sc.nrow > 32767 || (size_t)sc.nrow > size + 1)
                 __builtin_trap();
             for (int c = 0; c <= sc.ncntl + 1; c++)
                 if (sc.value(c, 1).size() > 12)
@@ -31,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     std::vector<std::string> st;
     ReadMetStations(path, &st);
+    if (st.size() > size + 1)
+        __builtin_trap();
     double b, e;
     EditaMetPeriod(path, &b, &e);
     ReadMetFlags(path);
@@ -48,5 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     datetojul(text.c_str());
     EditaStartDateValid(text.c_str());
     EditaEndDateValid(text.c_str());
+    bmemfiles(false);
     return 0;
 }

@@ -1,17 +1,18 @@
 // Fuzzing the saved input reader against fixed screen definitions: any
-// bytes read with Readfile must stay within the store, and what Savefile then
-// writes must read back and save to the very same bytes.  Readpartialfile and
-// ReadOneScreen read the same bytes.
+// bytes read with Readfile must stay within the store; what Savefile then
+// writes must read back, whole when the bytes were, and save to the very
+// same bytes.  Readpartialfile and ReadOneScreen read the same bytes.  Every
+// file is a memory file of the file layer: nothing touches the disk.
 #include "file.h"
 #include "globals.h"
 #include "init.h"
+#include "message.h"
 #include "ronescr.h"
 #include "storage.h"
 
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -35,55 +36,44 @@ const char kDefs[] = "1 0 1 3 0 0 1 General\n"
                      "5 1 1 2 6 1 50 Count\n"
                      "5 2 1 0 6 0 0 Note\n";
 
-std::string TempName(const char *what)
-{
-    return "/tmp/fe_fuzz_" + std::to_string((long)getpid()) + "_" + what;
-}
+int Quiet(HWND, const char *, const char *, unsigned) { return 1; }
 
-void Write(const std::string &path, const void *data, size_t size)
-{
-    FILE *f = fopen(path.c_str(), "wb");
-    if (!f)
-        return;
-    fwrite(data, 1, size, f);
-    fclose(f);
-}
-
-std::string Read(const std::string &path)
-{
-    std::string out;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    fclose(f);
-    return out;
-}
+// The table as the definitions leave it, read once: every run starts from it.
+ScreenInfo defined[MAXSCREENS];
+int definedscreens;
 
 void LoadDefinitions()
 {
-    static const std::string path = TempName("defs.INI");
-    static bool written = false;
-    if (!written)
-        Write(path, kDefs, sizeof kDefs - 1);
-    written = true;
-    ResetAllStorage();
-    snprintf(inifilename, sizeof inifilename, "%s", path.c_str());
+    static bool loaded;
+    if (loaded) {
+        FreeDataStorage();
+        memcpy(SI, defined, sizeof SI);
+        numofscreens = definedscreens;
+        return;
+    }
+    loaded = true;
+    bmemput("DEFS.INI", kDefs, sizeof kDefs - 1);
+    snprintf(inifilename, sizeof inifilename, "DEFS.INI");
+    int damaged = FeDamagedFiles();
     initarraydef(0);
+    if (FeDamagedFiles() != damaged)
+        __builtin_trap();
+    memcpy(defined, SI, sizeof SI);
+    definedscreens = numofscreens;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const std::string in = TempName("in.INP"), out1 = TempName("out1.INP"), out2 = TempName("out2.INP");
+    SetFeMessageSink(Quiet);
+    bmemfiles(true);
     LoadDefinitions();
-    Write(in, data, size);
+    bmemput("IN.INP", data, size);
 
-    Readfile(in.c_str());
+    int damaged = FeDamagedFiles();
+    Readfile("IN.INP");
+    bool whole = FeDamagedFiles() == damaged;
     bool small = true;
     for (int s = 0; s < MAXSCREENS; s++) {
         const ScreenInfo &si = SI[s];
@@ -91,33 +81,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
         if (s <= numofscreens && (si.nrows < 0 || si.nrows > si.maxrows))
             __builtin_trap();
+        if (whole && si.ncontrols > si.maxcontrols)
+            __builtin_trap();
         if (si.totalinst > 64)
             small = false;
+        // Values stand only in the fields read, each within its bounds.
         char v[256];
-        for (int c = 0; c < MAXCONTROLS; c++)
+        for (int c = 0; c <= si.ncontrols + 1 && c < MAXCONTROLS && s <= numofscreens + 1; c++) {
+            if (whole && (s > numofscreens || c > si.ncontrols || c == 0) && IsField(s, c))
+                __builtin_trap();
             for (int k = 1; k <= 3; k++) {
                 GetField(s, c, k, v);
                 if (strlen(v) > MAXVALUE)
                     __builtin_trap();
             }
+        }
     }
 
-    // What was written reads back to the same store: saving again gives the
-    // same bytes.  (Skipped for huge instance counts, which only cost time.)
-    if (small && Savefile(out1.c_str()) == 0) {
-        Readfile(out1.c_str());
-        if (Savefile(out2.c_str()) != 0 || Read(out1) != Read(out2))
+    // What was written reads back to the same store (whole when the bytes
+    // were): saving again gives the same bytes.  (Skipped for huge instance
+    // counts, which only cost time.)
+    if (small && Savefile("OUT1.INP") == 0) {
+        int before = FeDamagedFiles();
+        Readfile("OUT1.INP");
+        if (whole && FeDamagedFiles() != before)
+            __builtin_trap();
+        if (Savefile("OUT2.INP") != 0 || !bmemget("OUT1.INP") || !bmemget("OUT2.INP") ||
+            *bmemget("OUT1.INP") != *bmemget("OUT2.INP"))
             __builtin_trap();
     }
 
-    Readpartialfile(in.c_str(), 1, 5, 2, 3);
+    Readpartialfile("IN.INP", 1, 5, 2, 3);
+    // One screen of the file as another program's, the screen chosen by the
+    // input's last byte.
     const int kinds[] = {1, 1, 0, 0, 1, 1, 0, 0, 0, 0};
-    for (int s = 1; s <= 5; s++) {
-        MEMHANDLE h = 0;
-        int n = 0, r = 0;
-        ReadOneScreen(in.c_str(), s, kinds, &h, &n, &r, 12);
-        MemFree(h);
-    }
-    ResetAllStorage();
+    MEMHANDLE h = 0;
+    int n = 0, r = 0;
+    int one = size ? 1 + data[size - 1] % 6 : 1;
+    ReadOneScreen("IN.INP", one, kinds, &h, &n, &r, 12);
+    // Its block holds no more slots than the file holds lines.
+    if (h && (long long)n * (kinds[one] == 0 && r > 0 ? r : 1) > (long long)size + 1)
+        __builtin_trap();
+    MemFree(h);
+    // What the run allocated goes with it (else libFuzzer suspects a leak
+    // and runs the input again to look for one).
+    FreeDataStorage();
+    bmemfiles(false);
     return 0;
 }

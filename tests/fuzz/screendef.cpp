@@ -1,42 +1,36 @@
 // Fuzzing the screen definition reader: any bytes as the ".INI" file must
 // leave a table whose counts, texts and gray flags stay within their bounds.
+// The bytes are read from memory, as a memory file of the file layer.
+#include "file.h"
 #include "globals.h"
 #include "init.h"
+#include "message.h"
 #include "storage.h"
 
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
-
-#include <string>
 
 namespace {
-std::string TempName(const char *what)
-{
-    return "/tmp/fe_fuzz_" + std::to_string((long)getpid()) + "_" + what;
-}
+int Quiet(HWND, const char *, const char *, unsigned) { return 1; }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const std::string path = TempName("def.INI");
-    FILE *f = fopen(path.c_str(), "wb");
-    if (!f)
-        return 0;
-    fwrite(data, 1, size, f);
-    fclose(f);
+    SetFeMessageSink(Quiet);
+    bmemfiles(true);
+    bmemput("FUZZ.INI", data, size);
 
     ResetAllStorage();
-    snprintf(inifilename, sizeof inifilename, "%s", path.c_str());
+    snprintf(inifilename, sizeof inifilename, "FUZZ.INI");
     initarraydef(0);
 
     if (numofscreens < 0 || numofscreens >= MAXSCREENS)
         __builtin_trap();
     for (int s = 0; s < MAXSCREENS; s++) {
         const ScreenInfo &si = SI[s];
-        if (si.ncontrols < 0 || si.ncontrols >= MAXCONTROLS || si.maxrows < 0 || si.jump < 0 ||
-            si.jump >= MAXSCREENS || strlen(MemText(si.screentitle)) > 143)
+        if (si.ncontrols < 0 || si.ncontrols >= MAXCONTROLS || si.maxcontrols != si.ncontrols || si.maxrows < 0 ||
+            si.jump < 0 || si.jump >= MAXSCREENS || strlen(MemText(si.screentitle)) > 143)
             __builtin_trap();
         for (int c = 0; c < MAXCONTROLS; c++) {
             const ControlInfo &ci = si.CI[c];
@@ -62,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     FreeAllStorage();
+    bmemfiles(false);
     return 0;
 }

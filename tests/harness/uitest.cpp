@@ -17,6 +17,7 @@ HHOOK g_cbt;
 std::vector<Box> g_boxes;
 std::deque<UINT> g_answers;
 std::function<void(HWND)> g_dialog;
+std::function<bool()> g_duringbox;
 bool g_started;
 
 std::string ClassOf(HWND h)
@@ -56,7 +57,8 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
                 }
                 b.answered = id;
                 g_boxes.push_back(b);
-                PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(h, id));
+                if (!g_duringbox || !g_duringbox())
+                    PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(h, id));
             } else if (g_dialog) {
                 // Let the dialog finish its WM_INITDIALOG first.
                 struct Later {
@@ -166,6 +168,21 @@ void AnswerBoxes(std::vector<UINT> answers)
 
 void OnDialog(std::function<void(HWND)> handler) { g_dialog = std::move(handler); }
 
+void DuringBox(std::function<bool()> action) { g_duringbox = std::move(action); }
+
+void HoldKey(int vk, bool down)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[vk & 0xFF] = down ? 0x80 : 0;
+    // The generic Shift and Ctrl and their left-hand keys go together.
+    if (vk == VK_SHIFT)
+        keys[VK_LSHIFT] = keys[VK_SHIFT];
+    if (vk == VK_CONTROL)
+        keys[VK_LCONTROL] = keys[VK_CONTROL];
+    SetKeyboardState(keys);
+}
+
 std::string Text(HWND h)
 {
     if (!h)
@@ -215,6 +232,35 @@ bool CopyTestData(const std::string &name, const std::string &as)
         if (c == '/')
             c = '\\';
     return CopyOne(src, g_workdir + "\\" + (as.empty() ? name : as));
+}
+
+bool CopySample(const std::string &program, const std::string &dir)
+{
+    std::string from = std::string("Z:") + FE_TESTDATA + "/../../resources/" + program + "/sample";
+    for (char &c : from)
+        if (c == '/')
+            c = '\\';
+    std::string to = g_workdir + (dir.empty() ? "" : "\\" + dir);
+    WIN32_FIND_DATAA fd;
+    HANDLE f = FindFirstFileA((from + "\\*").c_str(), &fd);
+    if (f == INVALID_HANDLE_VALUE)
+        return false;
+    bool ok = true;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ok = CopyOne(from + "\\" + fd.cFileName, to + "\\" + fd.cFileName) && ok;
+    } while (FindNextFileA(f, &fd));
+    FindClose(f);
+    return ok;
+}
+
+void PressKey(WORD vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
 }
 
 int RunProgram(const std::string &program, const std::string &args, DWORD ms)

@@ -36,10 +36,20 @@ std::vector<Box> TakeBoxes();
 // IDOK, IDYES, or its first button.  Answers are ids: IDYES, IDNO, IDCANCEL, IDOK.
 void AnswerBoxes(std::vector<UINT> answers);
 
+// Called for each message box as it comes up, before the test answers it
+// (what a user does while a box is up: let go of a key...); when it gives
+// true it has answered the box itself (with keys, say) and the test posts
+// no answer.  nullptr stops.
+void DuringBox(std::function<bool()> action);
+
 // Called for each other dialog (a file dialog, the Index, ...) when it
 // activates; the handler fills it in and posts its command.  Without a
 // handler the dialog is cancelled (IDCANCEL).
 void OnDialog(std::function<void(HWND dlg)> handler);
+
+// Holds a key down, or lets it go, in the keyboard state the program reads
+// (GetKeyState), as the keyboard would; for keys the test posts itself.
+void HoldKey(int vk, bool down);
 
 // Text of a window or of a dialog's control.
 std::string Text(HWND h);
@@ -54,6 +64,14 @@ bool WriteFile(const std::string &path, const std::string &bytes);
 
 // Copies a file from tests/data (FE_TESTDATA) into the working folder.
 bool CopyTestData(const std::string &name, const std::string &as = "");
+
+// Copies the sample data that ships with a program (resources/<program>/
+// sample) into the working folder, or into its folder `dir`.
+bool CopySample(const std::string &program, const std::string &dir = "");
+
+// A key pressed (or let go) on the keyboard: through the system's input
+// queue, to the window that has the keyboard focus.
+void PressKey(WORD vk, bool up);
 
 // Runs <program>.EXE of the build's bin folder in the working folder with
 // the given arguments, as a process of its own; its exit code, -1 when it

@@ -21,6 +21,7 @@ std::vector<HWND> hookwindows;
 std::function<void(HWND, int, int, int, char *)> onGray_Display;
 std::function<void(HWND, int)> onInitializeScreen;
 std::function<int(HWND, int, int, int *, int *)> onCheckScreen;
+std::function<void(int, char *)> onImportFile;
 
 namespace {
 void Log(HWND hWnd, const char *fmt, ...)
@@ -125,4 +126,9 @@ int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
 void ExtraMenu(HWND hWnd, WPARAM id) { NavExtraMenu(hWnd, id); }
 void CreateInputFile() { NavCreateInputFile(); }
 void ReadDesc(int index, char *fname, char *desc) { NavReadDesc(index, fname, desc); }
-void ImportFile(int index, char *fname) { NavImportFile(index, fname); }
+void ImportFile(int index, char *fname)
+{
+    NavImportFile(index, fname);
+    if (onImportFile)
+        onImportFile(index, fname);
+}

@@ -23,11 +23,13 @@ void NavGray_Display(int s, int control, const char *value)
         SI[7].display = (value[0] == 'T' || value[0] == 't') ? 0 : 1;
 }
 
-void NavExtraMenu(HWND, WPARAM id)
+void NavExtraMenu(HWND hWnd, WPARAM id)
 {
     testprog_lastextra = (int)id;
+    // The import as the editors start it: with the window the hook received,
+    // the open screen's.
     if (id == 3003)
-        descmenuopen(hWndMain, 2);
+        descmenuopen(hWnd, 2);
 }
 
 // "<base>.out": per screen its display flag and every instance's values.
@@ -43,8 +45,12 @@ void NavCreateInputFile()
     char out[FE_PATHMAX + 8];
     snprintf(out, sizeof out, "%s.out", base);
     FILE *f = fopen(out, "wb");
-    if (!f)
+    if (!f) {
+        // A failure of its own, as a program reports it: a box (in the batch
+        // run a line of the log).
+        MessageBoxA(hWndMain, "Output not written", "Error", MB_OK | MB_ICONSTOP);
         return;
+    }
     for (int s = 1; s <= numofscreens && s < MAXSCREENS; s++) {
         fprintf(f, "screen %d display %d\r\n", s, SI[s].display);
         for (int c = 1; c <= SI[s].ncontrols && c < MAXCONTROLS; c++)
@@ -55,7 +61,8 @@ void NavCreateInputFile()
             }
     }
     fclose(f);
-    MessageBoxA(hWndMain, "Output written", "INFORMATION", MB_OK | MB_ICONINFORMATION);
+    if (!batchrun)
+        MessageBoxA(hWndMain, "Output written", "INFORMATION", MB_OK | MB_ICONINFORMATION);
 }
 
 char testprog_lastimport[FE_PATHMAX];

@@ -26,6 +26,9 @@ extern std::function<void(HWND, int, int, int, char *)> onGray_Display;
 extern std::function<void(HWND, int)> onInitializeScreen;
 // Replaces the default CheckScreen (RangeCheckScreen) when set.
 extern std::function<int(HWND, int, int, int *, int *)> onCheckScreen;
+// Run after the import hook's record (what an editor's import may do, such
+// as starting a new input that opens a screen).
+extern std::function<void(int, char *)> onImportFile;
 
 // The choice lists of the form screens 1 to 3 (MainWinInit builds them).
 void FillTestLists();

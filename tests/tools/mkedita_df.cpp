@@ -1,6 +1,8 @@
 // window-free: writes EDITA's defaults file with the framework's own saved
-// input writer: a small single-event runoff run with one subcatchment on
-// the sample storm STORM.MET.
+// input writer: a small single-event runoff run with two subcatchments, on
+// rain gages 1 and 2 of the sample storm STORM.MET, and two channels.  The
+// grids whose rows are not set from a count (9, 11 and 20) have as many rows
+// as the deck writer scans, so that a whole drainage system fits.
 //
 //   tool_mkedita_df <EDITA.INI> <EDITA.DF>
 #include <stdio.h>
@@ -91,21 +93,32 @@ int main(int argc, char **argv)
                "0.5", "0", "0", "1", "2", "0", "0", "0"});
     Row(8, 1, {"RESID", "Power-linear", "F(area)", "100", "1", "10", "30", "0.5", "5"});
     Row(9, 1, {"", "", ""});
+    Rows(9, 100);
     Row(10, 1, {"0"});
-    Row(11, 1, {"10", "0", "Trapezoidal", "5", "500", "0.001", "1", "1", "0.015", "3", "0",
+    // A trapezoidal channel to inlet 100, and a circular pipe into it.
+    Row(11, 1, {"10", "100", "Trapezoidal", "5", "500", "0.001", "1", "1", "0.015", "3", "0",
                 "B N weir", "0", "0", "0"});
-    Form(12, {"1", "Horton", "0.00115", "25"});
-    Row(13, 1, {"GAGE1", "1", "10", "500", "10", "30", "0.01", "0.013", "0.25", "0.062",
+    Row(11, 2, {"20", "10", "Circular", "2", "400", "0.002", "0", "0", "0.013", "0", "0",
+                "B N weir", "0", "0", "0"});
+    Rows(11, 100);
+    Form(12, {"2", "Horton", "0.00115", "25"});
+    Row(13, 1, {"1", "1", "10", "500", "10", "30", "0.01", "0.013", "0.25", "0.062",
                 "0.184", "3.0", "0.52", "0.00115"});
-    Row(14, 1, {"1", "", "No", "Yes"});
-    Row(15, 1, {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
-    Row(16, 1, {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0.5", "0.5", "0.5",
-                "0.5", "0.5"});
-    Row(17, 1, {"1", "", "", "", "", ""});
-    Row(18, 1, {"1", "RESID", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    Row(13, 2, {"2", "2", "20", "400", "8", "45", "0.01", "0.013", "0.25", "0.062",
+                "0.184", "3.0", "0.52", "0.00115"});
+    for (int r = 1; r <= 2; r++) {
+        const char *n = r == 1 ? "1" : "2";
+        Row(14, r, {n, "", "No", "Yes"});
+        Row(15, r, {n, "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+        Row(16, r, {n, "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0.5", "0.5", "0.5",
+                    "0.5", "0.5"});
+        Row(17, r, {n, "", "", "", "", ""});
+        Row(18, r, {n, "RESID", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    }
     // Print all input data, daily totals, plots, statistical summary only.
     Form(19, {"", "T", "F", "F", "F", "F", "F", "F", "", "F", "F", "T", "T", "", "T", "F", "F", ""});
     Row(20, 1, {"", ""});
+    Rows(20, 100);
     // The print lists 21 to 23 start empty.
 
     if (Savefile(argv[2]) != 0) {

@@ -81,7 +81,9 @@ std::string MetText(const MetSet &m)
     line("1");
     line("60");
     line(m.noevap ? "T" : "F");
-    // Screen 2: stations, two columns (name, number).
+    // Screen 2: stations, two columns (name, number).  A station's name is
+    // its gage number: the subcatchments name their rain gage by it, and card
+    // H1 writes it as an integer.
     snprintf(buf, sizeof buf, "2 2 1 %d ", (int)m.stations.size());
     t += buf;
     if (m.stations.empty())
@@ -166,7 +168,7 @@ int main(int argc, char **argv)
     // The sample storm: 05/14/91 08:00 to 05/15/91 08:00, hourly, two gages.
     MetSet storm;
     storm.name = "STORM";
-    storm.stations = {"GAGE1", "GAGE2"};
+    storm.stations = {"1", "2"};
     storm.records = Hourly(91, 5, 14, 8, 25);
     storm.mt4 = Mt4Values();
     ok = WriteSet(storm) && ok;
@@ -209,6 +211,6 @@ int main(int argc, char **argv)
 
     // A met file whose header promises 30000 records and then ends.
     ok = Write("METTRUNC.MET", "1 7 1 Cut short\r\n1\r\nT\r\nF\r\n1\r\n60\r\nF\r\n"
-                               "2 2 1 1 GAGE1\r\n1\r\n3 5 1 30000 91\r\n91\r\n") && ok;
+                               "2 2 1 1 1\r\n1\r\n3 5 1 30000 91\r\n91\r\n") && ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
-// The batch run in a folder without met data files: the notice of screen 1
-// and the check of the met file go to the error log, never to a box.
+// The batch run in a folder without met data files: the check of the met
+// file goes to the error log, never to a box; the batch run opens no screen,
+// so screen 1's notice of the program folder's met files is not given.
 #include "uitest.h"
 
 #include "globals.h"
@@ -18,9 +19,6 @@ TEST(EditaBatch, NoMetFilesGivesNoBox)
         ui::Pump(2);
     EXPECT_EQ(hWndMain, (HWND)0);
     EXPECT_TRUE(ui::TakeBoxes().empty());
-    std::string log = ui::ReadFile("errlog.log");
-    EXPECT_NE(log.find("\r\nNo MET data files found\r\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("*** NOMET.INP ***\r\nERROR opening MET data files, No data found.\r\n"),
-              std::string::npos) << log;
+    EXPECT_EQ("*** NOMET.INP ***\r\nERROR opening MET data files, No data found.\r\n", ui::ReadFile("errlog.log"));
     EXPECT_EQ(ui::ReadFile("NOMET.RUN"), "");
 }

@@ -3,6 +3,7 @@
 // deck's values and the graying that follows from them, and every message
 // of a deck that cannot be imported, as the box shows it.
 #include "uitest.h"
+#include "screenops.h"
 
 #include "edita_res.h"
 #include "globals.h"
@@ -55,14 +56,6 @@ std::string Cell(int s, int c, int r)
     return b;
 }
 
-std::string BoxTexts(const std::vector<ui::Box> &boxes)
-{
-    std::string s;
-    for (const ui::Box &b : boxes)
-        s += "[" + b.caption + "] " + b.text + "\n";
-    return s;
-}
-
 const char kQuestion[] = "[Import] Are you sure you want to exit the current input file?\n";
 const std::string kHead = "QL 1 0 8\r\nQM 7 20 21 30 40 50 60 70\r\n$RUNOFF\r\nA1 'Bad deck'\r\nA1 ''\r\n";
 const std::string kB1 = "B1 0 0 2 0 1 0 0 0 1 6 91\r\n";
@@ -71,6 +64,9 @@ class EditaImport : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // The sample storm beside the input: screen 1, which opens again
+        // after every import, lists it without a notice.
+        ASSERT_TRUE(ui::CopySample("EDITA"));
         ui::Start();
         ui::Pump(10);
         ShowWindow(hWndMain, SW_SHOWMAXIMIZED);

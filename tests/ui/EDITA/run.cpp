@@ -4,6 +4,7 @@
 // hand-worked decks of tests/data/edita, and so must those decks imported;
 // the engine stand-in records that it ran and what "qexec.TEM" held.
 #include "uitest.h"
+#include "screenops.h"
 
 #include "edita_res.h"
 #include "globals.h"
@@ -80,13 +81,6 @@ void Open(const std::string &file)
 }
 
 
-std::string BoxTexts(const std::vector<ui::Box> &boxes)
-{
-    std::string s;
-    for (const ui::Box &b : boxes)
-        s += "[" + b.caption + "] " + b.text + "\n";
-    return s;
-}
 
 class Run : public ::testing::Test {
 protected:
@@ -134,7 +128,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
         Open(name + ".inp");
         ASSERT_EQ(name + ".inp", std::string(inputfilename));
         ui::Command(IDM_RUN);
-        EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
+        EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
         EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
         EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
         EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
@@ -192,10 +186,11 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
                              "The model input deck deck_snow.RUN was not written.";
     std::vector<float> twenty(20, 1.0f);
 
-    // The batch run: the message goes to errlog.log.
+    // The batch run: the message goes to errlog.log, and the exit code says
+    // that no deck was written.
     ui::WriteFile("deck_snow.RUN", "previous deck\r\n");
     ui::WriteFile("deck_si.MT4", Reals(twenty));
-    ASSERT_EQ(0, ui::RunProgram("EDITA", "/rdeck_snow.inp"));
+    ASSERT_EQ(1, ui::RunProgram("EDITA", "/rdeck_snow.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
     EXPECT_FALSE(Exists("deck_snow.RUN.new"));
     EXPECT_FALSE(Exists("qexec.TEM"));
@@ -210,7 +205,7 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
     ui::TakeBoxes();
     ui::Command(IDM_RUN);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("Error", boxes[0].caption);
     EXPECT_EQ("The meteorological data file deck_si.MT4 that card C2 needs cannot be opened. "
               "The model input deck deck_snow.RUN was not written.",
@@ -229,7 +224,7 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     std::string aside = ui::WorkDir() + "\\qexec.EX_";
     ASSERT_TRUE(MoveFileA(engine.c_str(), aside.c_str()));
 
-    ASSERT_EQ(0, ui::RunProgram("EDITA", "/rdeck_print.inp"));
+    ASSERT_EQ(1, ui::RunProgram("EDITA", "/rdeck_print.inp"));
     EXPECT_EQ(Expected("deck_print"), ui::ReadFile("deck_print.RUN"));
     EXPECT_EQ("deck_print\r\n", ui::ReadFile("qexec.TEM"));
     EXPECT_EQ("*** deck_print.inp ***\r\nThe engine qexec.EXE could not be started.\r\n", ui::ReadFile("errlog.log"));
@@ -240,10 +235,13 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     ui::TakeBoxes();
     ui::Command(IDM_RUN);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("Error", boxes[0].caption);
     EXPECT_EQ("The engine qexec.EXE could not be started.", boxes[0].text);
     EXPECT_EQ("deck_print\r\n", ui::ReadFile("qexec.TEM"));
+    // After OK the keys go to the open screen's field again.
+    ASSERT_TRUE(hDlgSCREEN != 0);
+    EXPECT_TRUE(IsChild(hDlgSCREEN, GetFocus())) << GetFocus() << " " << hWndMain;
 
     MoveFileA(aside.c_str(), engine.c_str());
 }

@@ -435,6 +435,8 @@ TEST_F(EditaScreens, StringTable)
         int id;
         const char *text;
     } strings[] = {
+        {1, "Invalid real number input"},
+        {2, "Invalid integer number input"},
         {11, "Error registering window class"},
         {12, "Window creation failed!"},
         {13, "A required field has not been completed"},
@@ -483,9 +485,9 @@ TEST_F(EditaScreens, StringTable)
         LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
         EXPECT_STREQ(buf, st.text) << st.id;
     }
-    // Ids the editor leaves without a text: the character checks, a fourth
-    // bar button, fields without a message of their own.
-    for (int id : {1, 2, 3, 4, 17, 19, 26, 29, 39, 43, 92, 93, 97, 101, 109, 110, 201, 208, 210, 301, 604,
+    // Ids the editor leaves without a text: the date character check, a
+    // fourth bar button, fields without a message of their own.
+    for (int id : {3, 4, 17, 19, 26, 29, 39, 43, 92, 93, 97, 101, 109, 110, 201, 208, 210, 301, 604,
                    606, 612, 808, 1201, 1301, 1611, 1617})
         EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
 }

@@ -3,6 +3,7 @@
 // Save As, New, Open, Run; then the batch run of the same saved file must
 // write the same deck, byte for byte.
 #include "uitest.h"
+#include "screenops.h"
 
 #include "globals.h"
 #include "menus.h"
@@ -18,34 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::string Win(std::string p)
-{
-    for (char &c : p)
-        if (c == '/')
-            c = '\\';
-    return p;
-}
-
-// The sample storm of the distribution, copied into the working folder.
-bool CopySample()
-{
-    std::string from = Win(std::string("Z:") + FE_TESTDATA + "/../../resources/EDITA/sample/");
-    for (const char *ext : {".MET", ".MT1", ".MT2", ".MT3", ".MT4"}) {
-        std::string name = std::string("STORM") + ext;
-        if (!CopyFileA((from + name).c_str(), (ui::WorkDir() + "\\" + name).c_str(), FALSE))
-            return false;
-    }
-    return true;
-}
-
-std::string BoxTexts(const std::vector<ui::Box> &boxes)
-{
-    std::string s;
-    for (const ui::Box &b : boxes)
-        s += "[" + b.caption + "] " + b.text + "\n";
-    return s;
-}
 
 std::string List(const std::vector<int> &v)
 {
@@ -66,7 +39,7 @@ void AnswerFileDialog(const std::string &file)
 
 TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
 {
-    ASSERT_TRUE(CopySample());
+    ASSERT_TRUE(ui::CopySample("EDITA"));
     DeleteFileA("standins.log");
     ui::TakeBoxes();
     HWND main = ui::Start();
@@ -76,7 +49,7 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     ui::Pump(5);
     ASSERT_EQ(1, screen);
     ASSERT_TRUE(hDlgSCREEN) << "screen 1 opens at start-up";
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes())) << "start-up on the defaults";
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "start-up on the defaults";
 
     // Next from screen 1 until the end of the input.
     std::vector<int> visited = {1};
@@ -110,7 +83,7 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     // Back once: the last screen again.
     ui::Command(IDM_BACKBUT);
     ui::Pump(5);
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
     EXPECT_EQ(last, screen);
     ASSERT_TRUE(hDlgSCREEN);
     RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -124,7 +97,7 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     ui::Command(IDM_SAVEAS);
     ui::Pump(10);
     ui::OnDialog(nullptr);
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes())) << "Save As";
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "Save As";
     EXPECT_EQ(base + ".inp", std::string(inputfilename));
     std::string saved = ui::ReadFile(base + ".inp");
     ASSERT_FALSE(saved.empty()) << "Save As wrote nothing";
@@ -134,7 +107,7 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     ui::Command(IDM_NEW);
     ui::Pump(10);
     ui::AnswerBoxes({});
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes())) << "New right after Save As asks nothing";
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "New right after Save As asks nothing";
     EXPECT_NE(base + ".inp", std::string(inputfilename));
     EXPECT_EQ(1, screen);
 
@@ -143,7 +116,7 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     ui::Command(IDM_OPEN);
     ui::Pump(10);
     ui::OnDialog(nullptr);
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes())) << "Open";
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "Open";
     ASSERT_EQ(base + ".inp", std::string(inputfilename));
     EXPECT_EQ(1, screen);
     EXPECT_EQ(saved, ui::ReadFile(base + ".inp")) << "opening changes nothing on disk";
@@ -154,7 +127,7 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     DeleteFileA((base + ".RUN").c_str());
     ui::Command(IDM_RUN);
     ui::Pump(10);
-    EXPECT_EQ("", BoxTexts(ui::TakeBoxes())) << "Run";
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "Run";
     std::string deck = ui::ReadFile(base + ".RUN");
     ASSERT_FALSE(deck.empty()) << base << ".RUN was not written";
     EXPECT_NE(std::string::npos, deck.find("\r\n$RUNOFF\r\n")) << deck.substr(0, 200);

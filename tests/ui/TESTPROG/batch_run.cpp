@@ -96,9 +96,19 @@ TEST_F(BatchRun, WritesTheOutputOfOpenAndRunAndEnds)
     std::string batch = ui::ReadFile("in put.d\\good.out");
     ASSERT_FALSE(batch.empty());
     EXPECT_NE(std::string::npos, batch.find("screen 7 display 0\r\n")) << batch;
-    // The application's box went to the log of the file's folder.
-    EXPECT_EQ("*** good.inp ***\r\nOutput written\r\n", ui::ReadFile("in put.d\\errlog.log"));
+    EXPECT_EQ("", ui::ReadFile("in put.d\\errlog.log"));
     EXPECT_EQ("", ui::ReadFile("errlog.log"));
+
+    // An output the program cannot write: its own box goes to the log of the
+    // file's folder, under the input's name, and the run ends with 1.
+    // (A folder of its name: Wine lets root write a read-only file.)
+    std::string out = ui::WorkDir() + "\\in put.d\\good.out";
+    DeleteFileA(out.c_str());
+    CreateDirectoryA(out.c_str(), 0);
+    EXPECT_EQ(1, RunProgram("/r   in put.d\\good.inp  "));
+    EXPECT_EQ("*** good.inp ***\r\nOutput not written\r\n", ui::ReadFile("in put.d\\errlog.log"));
+    RemoveDirectoryA(out.c_str());
+    DeleteFileA("in put.d\\errlog.log");
 
     // Open and Run of the same file write the same output.
     DeleteFileA("in put.d\\good.out");
@@ -119,7 +129,7 @@ TEST_F(BatchRun, AFailingScreenIsLoggedAndNothingIsWritten)
     SetField(5, 1, 1, (char *)"99");
     SaveInput("bad", "bad.inp");
     ui::WriteFile("bad\\errlog.log", "earlier run\r\n");
-    ASSERT_EQ(0, RunProgram("/rbad\\bad.inp"));
+    ASSERT_EQ(1, RunProgram("/rbad\\bad.inp"));
     EXPECT_EQ("", ui::ReadFile("bad\\bad.out"));
     // The log grows; every message adds its two lines.
     EXPECT_EQ("earlier run\r\n*** bad.inp ***\r\nValue must lie between 1 and 10\r\n", ui::ReadFile("bad\\errlog.log"));
@@ -127,7 +137,7 @@ TEST_F(BatchRun, AFailingScreenIsLoggedAndNothingIsWritten)
 
 TEST_F(BatchRun, AMissingFileEndsToo)
 {
-    ASSERT_EQ(0, RunProgram("/r nosuch.inp"));
+    ASSERT_EQ(1, RunProgram("/r nosuch.inp"));
     // Empty screens: the first check that fails is logged, and nothing else happens.
     std::string log = ui::ReadFile("errlog.log");
     EXPECT_EQ(0u, log.find("*** nosuch.inp ***\r\n")) << log;

@@ -24,11 +24,12 @@ TEST_F(CheckTest, FieldCheckTable)
         {1, 1, "100", 0},
         {1, 1, "100.5", 101},
         {1, 1, "", 0},          // empty converts to 0, inside 0..100
-        // A bad real character has no message in this program: the range
-        // decides ("-500x" is -500).
-        {1, 1, "-500x", 101},
-        {1, 1, "50x", 0},
-        {1, 2, " -5", 2},       // the integer message exists
+        // A bad real or integer character has its message, whatever the
+        // number it begins with.
+        {1, 1, "-500x", 1},
+        {1, 1, "50x", 1},
+        {1, 1, "12de", 1},
+        {1, 2, " -5", 2},
         {1, 2, "0", 102},
         {1, 2, "10", 0},
         // A bad date character has no message either: the date check decides.
@@ -60,15 +61,16 @@ TEST_F(CheckTest, FieldCheckTable)
 
 TEST_F(CheckTest, CharacterErrorsOnTheOpenScreen)
 {
-    // The mended rule on a real screen: the bad character does not let the
-    // value pass when its own message is missing.
+    // On a real screen: a bad character is reported at its field by its own
+    // message; a date character, whose message no program has, does not let
+    // the value pass either: the date check decides.
     struct C {
         int c;
         const char *text;
         const char *message;
     };
     const C cases[] = {
-        {1, "-500x", "Depth must lie between 0 and 100"},
+        {1, "-500x", "Invalid real number input"},
         {3, "1/1/1993", "Start date must be a date mm/dd/yy"},
         {2, " -5", "Invalid integer number input"},
     };
@@ -191,8 +193,10 @@ TEST_F(CheckTest, MessagesHoldAtMost200Characters)
     DeleteFileA("errlog.log");
     batchrun = 1;
     snprintf(inputfilename, sizeof inputfilename, "%s", "TEST001.INP");
+    ErrLogUnderInput(1);
     EXPECT_EQ(2, DisplayResError(hWndMain, 299, 1));
     batchrun = 0;
+    ErrLogUnderInput(0);
     EXPECT_EQ("*** TEST001.INP ***\r\n" + text + "\r\n", ui::ReadFile("errlog.log"));
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
@@ -286,9 +290,14 @@ TEST_F(CheckTest, GridScreensAreCheckedRowByRow)
 
 TEST_F(CheckTest, BatchRunLogsInsteadOfBoxes)
 {
+    // Before the batch run names its input, under the program's name.
     DeleteFileA("errlog.log");
     batchrun = 1;
     snprintf(inputfilename, sizeof inputfilename, "%s", "TEST001.INP");
+    DisplayError(hWndMain, "At start-up", 0);
+    EXPECT_EQ("*** TESTPROG ***\r\nAt start-up\r\n", ui::ReadFile("errlog.log"));
+    DeleteFileA("errlog.log");
+    ErrLogUnderInput(1);
     Store(2, 1, "50");
     int control = 0, row = 0;
     EXPECT_EQ(1, RangeCheckScreen(hWndMain, 2, 1, &control, &row));
@@ -306,6 +315,7 @@ TEST_F(CheckTest, BatchRunLogsInsteadOfBoxes)
               ui::ReadFile("errlog.log"));
     EXPECT_TRUE(ui::TakeBoxes().empty());
     batchrun = 0;
+    ErrLogUnderInput(0);
     failedcheck = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "hooks_nav.h"
 #include "moves.h"
 #include "storage.h"
+#include "testprog.h"
 
 #include <dlgs.h>
 #include <gtest/gtest.h>
@@ -175,6 +176,50 @@ TEST_F(FileCommands, SaveAsOpenAndSaveThroughTheDialogs)
     EXPECT_TRUE(hDlgSCREEN != 0);
 }
 
+// Open and Save As start in the current folder, where the input files and
+// every other file list are looked up, not in the one used before.
+TEST_F(FileCommands, FileDialogsStartInTheCurrentFolder)
+{
+    CreateDirectoryA("elsewhere", 0);
+    std::string elsewhere = home + "\\elsewhere";
+    ui::OnDialog([&](HWND dlg) { Choose(dlg, elsewhere + "\\there.inp"); });
+    ui::Command(1250);
+    ASSERT_EQ(0, _stricmp(elsewhere.c_str(), Cwd().c_str())) << Cwd();
+    SetCurrentDirectoryA(home.c_str());
+    for (int command : {1100, 1250}) {
+        SCOPED_TRACE(command);
+        std::string folder;
+        ui::OnDialog([&](HWND dlg) {
+            char f[MAX_PATH * 4] = "";
+            SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof f, (LPARAM)f);
+            folder = f;
+            PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+        ui::AnswerBoxes({IDNO});
+        ui::Command(command);
+        ui::AnswerBoxes({});
+        ui::TakeBoxes();
+        EXPECT_EQ(0, _stricmp(home.c_str(), folder.c_str())) << folder;
+    }
+}
+
+// Save does not replace a saved input that the user made read-only.
+TEST_F(FileCommands, SaveLeavesAReadOnlyFile)
+{
+    ui::WriteFile(inputfilename, "kept\r\n");
+    SetFileAttributesA(inputfilename, FILE_ATTRIBUTE_READONLY);
+    ui::Command(2200);
+    SetDlgItemTextA(hDlgSCREEN, 1004, "Not saved");
+    ui::Command(1200);
+    auto boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("File TEST001.INP is read-only.  The input was not saved.", boxes[0].text);
+    EXPECT_EQ("kept\r\n", ui::ReadFile(inputfilename));
+    EXPECT_EQ(1, changed);
+    SetFileAttributesA(inputfilename, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(inputfilename);
+}
+
 TEST_F(FileCommands, SaveAsWithAFailingCheckDropsTheNewName)
 {
     if (hDlgSCREEN)
@@ -311,6 +356,40 @@ TEST_F(FileCommands, ImportShowsTheDescriptionAndHandsOverTheFile)
     EXPECT_EQ(0, _stricmp(("2|" + home + "\\deck.imp").c_str(), testprog_lastimport)) << testprog_lastimport;
     EXPECT_TRUE(hDlgSCREEN != 0);
     EXPECT_EQ(1, ScreenWindows());
+}
+
+// After the import the screen opens again in the main window, whatever
+// the import hook did (nothing, or start a new input that opens screen 1),
+// from a form screen and from a grid.
+TEST_F(FileCommands, ImportOpensTheScreenAgainWhateverTheHookDid)
+{
+    ui::WriteFile("deck.imp", "A deck\r\n");
+    ui::OnDialog([&](HWND dlg) {
+        SetDlgItemTextA(dlg, edt1, "deck.imp");
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    for (bool newinput : {false, true}) {
+        for (int s : {1, 8}) {
+            SCOPED_TRACE(std::to_string(s) + (newinput ? ", new input" : ""));
+            onImportFile = nullptr;
+            if (newinput)
+                onImportFile = [](int, char *) { newguts(hWndMain); };
+            if (hDlgSCREEN)
+                SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+            screen = s;
+            DisplayScreen(hWndMain, s);
+            ui::Pump();
+            ui::Command(3003);
+            ASSERT_TRUE(hDlgSCREEN != 0);
+            EXPECT_EQ(hWndMain, GetParent(hDlgSCREEN));
+            EXPECT_TRUE(IsWindowVisible(hDlgSCREEN));
+            EXPECT_EQ(1, ScreenWindows());
+            EXPECT_EQ(newinput ? 1 : s, screen);
+        }
+    }
+    onImportFile = nullptr;
+    ui::OnDialog(nullptr);
+    EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
 TEST_F(FileCommands, OpenWithDescriptionReadsASavedInput)

@@ -49,14 +49,20 @@ std::string Single(int s, int c)
     return b;
 }
 
+// Shift and Ctrl are held in the keyboard state too, where the grid reads
+// them.
 void Key(int vk)
 {
+    if (vk == VK_SHIFT || vk == VK_CONTROL)
+        ui::HoldKey(vk, true);
     PostMessageA(GridEditLine(), WM_KEYDOWN, vk, 1);
     ui::Pump(1);
 }
 
 void KeyUp(int vk)
 {
+    if (vk == VK_SHIFT || vk == VK_CONTROL)
+        ui::HoldKey(vk, false);
     PostMessageA(GridEditLine(), WM_KEYUP, vk, 0xC0000001);
     ui::Pump(1);
 }
@@ -473,6 +479,7 @@ TEST_F(GridTest, UnitsColumns)
     EXPECT_EQ(1, Count(hooklog, "Gray_Display(9,2,1,m)"));
     // Shift let go in the units choice is not held for the grid.
     Key(VK_SHIFT);
+    ui::HoldKey(VK_SHIFT, false);
     PostMessageA(u, WM_KEYUP, VK_SHIFT, 0xC0000001);
     ui::Pump();
     Key(VK_TAB);
@@ -886,11 +893,7 @@ namespace {
 // A key as the keyboard gives it, through the system's input queue.
 void Press(WORD vk, bool up)
 {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
+    ui::PressKey(vk, up);
     ui::Pump(2);
 }
 void Stroke(WORD vk, WORD with = 0)

@@ -117,10 +117,12 @@ TEST_F(GridPaint, SelectionShowsInvertedExceptTheCurrentCell)
     ASSERT_TRUE(g != 0);
     COLORREF window = GetSysColor(COLOR_WINDOW);
     COLORREF inverted = RGB(255 - GetRValue(window), 255 - GetGValue(window), 255 - GetBValue(window));
+    ui::HoldKey(VK_SHIFT, true);
     for (int vk : {VK_SHIFT, VK_DOWN, VK_DOWN}) {
         PostMessageA(GridEditLine(), WM_KEYDOWN, vk, 1);
         ui::Pump(1);
     }
+    ui::HoldKey(VK_SHIFT, false);
     PostMessageA(GridEditLine(), WM_KEYUP, VK_SHIFT, 0xC0000001);
     ui::Pump();
     UpdateWindow(g);
@@ -210,6 +212,20 @@ int ChoiceWidth(int s, int c)
 }
 
 int DU(int a) { return (a / 2) * 8 / 4; }
+
+// A drop-down list shows its widest choice whole: in the line and in the
+// list (in the font the control has, the grid's).
+void ShowsEveryChoiceWhole(HWND combo, int s, int c)
+{
+    COMBOBOXINFO ci = {};
+    ci.cbSize = sizeof ci;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &ci));
+    int widest = ChoiceWidth(s, c) - 4;
+    EXPECT_GE(ci.rcItem.right - ci.rcItem.left, widest + 2) << s << "," << c;
+    RECT lr;
+    GetClientRect(ci.hwndList, &lr);
+    EXPECT_GE(lr.right - lr.left - GetSystemMetrics(SM_CXVSCROLL), widest + 2) << s << "," << c;
+}
 }  // namespace
 
 // The edit line by column kind beside its label, and the units choice
@@ -223,8 +239,8 @@ TEST_F(GridPaint, EditLineByColumnKind)
     EXPECT_EQ(6, e.top);
     EXPECT_EQ(DU(txgap[1] + 4), e.right - e.left);
     RECT u = ChildRect(GridUnitsControl());
-    EXPECT_EQ(DU(tmax + xstart2 + txgap[1] + 22 + 8), u.left);
-    EXPECT_EQ(DU(ChoiceWidth(9, 2) + 18), u.right - u.left);
+    EXPECT_EQ(e.right + 4, u.left);
+    ShowsEveryChoiceWhole(GridUnitsControl(), 9, 2);
     Shot("grid_units");
 
     Open(8);
@@ -235,7 +251,7 @@ TEST_F(GridPaint, EditLineByColumnKind)
     a = tmax + xstart2;  // a frozen column: no offset
     e = ChildRect(GridEditLine());
     EXPECT_EQ(DU(a), e.left);
-    EXPECT_EQ(DU(ChoiceWidth(8, 3) + 18), e.right - e.left);
+    ShowsEveryChoiceWhole(GridEditLine(), 8, 3);
     Shot("grid_choice");
     PostMessageA(hDlgSCREEN, WM_GOTOFIELD, 4, 1);
     ui::Pump();

@@ -2,6 +2,8 @@
 // its field, the output written when all pass; and the batch run's boxes.
 #include "uitest.h"
 
+#include "validate.h"
+
 #include "display.h"
 #include "fe.h"
 #include "menus.h"
@@ -102,10 +104,12 @@ TEST(BatchBoxes, GoToTheErrorLogAndNeverShow)
     DeleteFileA("errlog.log");
     ui::TakeBoxes();
     batchrun = 1;
+    ErrLogUnderInput(1);
     BatchBoxesToLog(TRUE);
     int ok = MessageBoxA(hWndMain, "An application's message", "INFORMATION", MB_OK | MB_ICONINFORMATION);
     int yes = MessageBoxA(hWndMain, "A question?", 0, MB_YESNO);
     BatchBoxesToLog(FALSE);
+    ErrLogUnderInput(0);
     batchrun = 0;
     EXPECT_EQ(IDOK, ok);
     EXPECT_EQ(IDYES, yes);

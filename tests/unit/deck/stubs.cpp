@@ -4,7 +4,9 @@
 
 #include <stdio.h>
 
-void FeMessage(HWND, const char *text, const char *caption, unsigned)
+static int Print(HWND, const char *text, const char *caption, unsigned)
 {
     fprintf(stderr, "message %s: %s\n", caption ? caption : "", text ? text : "");
+    return 1;
 }
+static const bool printing = (SetFeMessageSink(Print), true);

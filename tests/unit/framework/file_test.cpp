@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -187,6 +188,90 @@ TEST_F(Files, OpenFailures)
     EXPECT_EQ(-1, bwrite(-1, "x"));
     EXPECT_EQ(-1, bprintf(12345, "%d\n", 1));
     EXPECT_EQ(0, bclose(0));
+}
+
+// Bytes left bound the counts a reader takes: they fall with every read,
+// also across a refill of the buffer, and are 0 at the end mark.
+TEST_F(Files, BytesLeft)
+{
+    std::string big(5000, 'a');
+    int fh = Open("12 " + big + "\nxy\x1A" "zzzz");
+    EXPECT_EQ(3 + 5001 + 7, bleft(fh));
+    char line[300];
+    bread(fh, line, -1, 0);
+    EXPECT_EQ(5001 + 7, bleft(fh));
+    do
+        bread(fh, line, 255, "^\n");
+    while (!eoln);
+    EXPECT_EQ(7, bleft(fh));  // "xy", the end mark and what stands after it
+    EXPECT_EQ(2, bread(fh, line, 4, 0));
+    EXPECT_EQ(0, bleft(fh));
+    bclose(fh);
+    EXPECT_EQ(0, bleft(fh));
+}
+
+// Memory files serve every open, create, replace and removal of the layer,
+// and the disk is not touched while they are on.
+TEST_F(Files, MemoryFiles)
+{
+    std::string onDisk = dir + "disk.txt";
+    fw::WriteBytes(onDisk, "on disk");
+    bmemfiles(true);
+    EXPECT_EQ(-1, bopen(onDisk.c_str(), FE_OF_READ));  // only memory files are there
+    EXPECT_FALSE(bexists(onDisk.c_str()));
+    bmemput("in.txt", "3 4\r\nab\x1A" "cd", 10);
+    int fh = bopen("in.txt", FE_OF_READ);
+    ASSERT_GT(fh, 0);
+    EXPECT_EQ(10, bleft(fh));
+    int a = 0, b = 0;
+    EXPECT_EQ(3, bscanf(fh, "%d%d", &a, &b));
+    EXPECT_EQ(3, a);
+    EXPECT_EQ(4, b);
+    char line[16];
+    EXPECT_EQ(2, bread(fh, line, 10, "^\n"));
+    EXPECT_STREQ("ab", line);
+    EXPECT_EQ(-1, bread(fh, line, 10, "^\n"));  // the end mark ends it
+    bclose(fh);
+
+    fh = bopen("out.txt", FE_OF_CREATE);
+    bprintf(fh, "%s\n", "line");
+    wclose(fh);
+    ASSERT_TRUE(bmemget("out.txt"));
+    EXPECT_EQ("line\r\n\x1A", *bmemget("out.txt"));
+    EXPECT_EQ(FE_REPLACED, breplace("out.txt", "in.txt"));
+    EXPECT_FALSE(bmemget("out.txt"));
+    std::string bytes;
+    EXPECT_TRUE(breadall("in.txt", 4, &bytes));
+    EXPECT_EQ("line", bytes);
+    EXPECT_TRUE(bwriteall("raw.bin", std::string("\r\n\0x", 4)));
+    EXPECT_EQ(4u, bmemget("raw.bin")->size());
+    EXPECT_EQ(0, bremove("raw.bin"));
+    EXPECT_FALSE(bexists("raw.bin"));
+    EXPECT_EQ(FE_REPLACE_FAILED, breplace("none.txt", "in.txt"));
+    bmemfiles(false);
+    EXPECT_FALSE(bmemget("in.txt"));
+    EXPECT_EQ("on disk", fw::ReadBytes(onDisk));
+    EXPECT_FALSE(fw::Exists(dir + "out.txt"));
+}
+
+// A file the user made read-only is not replaced.
+TEST_F(Files, ReplaceLeavesAReadOnlyFile)
+{
+    namespace fs = std::filesystem;
+    std::string from = dir + "new.txt", to = dir + "old.txt";
+    fw::WriteBytes(to, "old");
+    fs::permissions(to, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fw::WriteBytes(from, "new");
+    EXPECT_TRUE(breadonly(to.c_str()));
+    EXPECT_EQ(FE_REPLACE_READONLY, breplace(from.c_str(), to.c_str()));
+    EXPECT_EQ("old", fw::ReadBytes(to));
+    EXPECT_FALSE(fw::Exists(from));
+    fs::permissions(to, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(breadonly(to.c_str()));
+    fw::WriteBytes(from, "new");
+    EXPECT_EQ(FE_REPLACED, breplace(from.c_str(), to.c_str()));
+    EXPECT_EQ("new", fw::ReadBytes(to));
+    EXPECT_EQ(FE_REPLACE_FAILED, breplace((dir + "none").c_str(), to.c_str()));
 }
 
 TEST(PathSearch, Getpathnum)

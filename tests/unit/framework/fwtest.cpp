@@ -1,4 +1,4 @@
-// Helpers of the framework tests, and the test FeMessage that records texts.
+// Helpers of the framework tests, and the message sink that records texts.
 #include "fwtest.h"
 
 #include "globals.h"
@@ -25,7 +25,12 @@ std::vector<std::string> messages;
 int dircount = 0;
 }  // namespace
 
-void FeMessage(HWND, const char *text, const char *, unsigned) { messages.push_back(text); }
+int Record(HWND, const char *text, const char *, unsigned)
+{
+    messages.push_back(text);
+    return 1;
+}
+const bool recording = (SetFeMessageSink(Record), true);
 
 namespace fw {
 

@@ -28,7 +28,11 @@ TEST_F(Definitions, ScreenAndFieldLines)
                         "9 0 1 1 0 7 3\tTabbed\n"
                         "7 0 1 1 0 0 1 x\n"
                         "12 1 1 0 8 0 0 no screen line\n");
-    EXPECT_TRUE(fw::TakeMessages().empty());
+    // Screens 3 and 5 lack lines of their fields: the file is reported.
+    auto m = fw::TakeMessages();
+    ASSERT_EQ(1u, m.size());
+    EXPECT_NE(std::string::npos, m[0].find(" is damaged: screen 3 ends before the line of its field 1."))
+        << m[0];
     EXPECT_EQ(9, numofscreens);  // the highest screen line, not field lines
     const ScreenInfo &g = SI[3];
     EXPECT_EQ(0, g.screentype);
@@ -96,7 +100,7 @@ TEST_F(Definitions, TheFixtureFile)
 TEST_F(Definitions, FoundAlongTALV)
 {
     std::string d1 = fw::TempDir(), d2 = fw::TempDir();
-    fw::WriteBytes(d2 + "FETALV.INI", "2 0 1 1 0 0 1 Found\n");
+    fw::WriteBytes(d2 + "FETALV.INI", "2 0 1 0 0 0 1 Found\n");
     std::string list = d1 + ";" + d2;
     fw::SetEnv("TALV", list.c_str());
     ResetAllStorage();
@@ -128,6 +132,9 @@ TEST_F(Definitions, DamagedLinesAreSkippedOrClamped)
     snprintf(inifilename, sizeof inifilename, "%s", fw::Data("damaged.INI").c_str());
     initarraydef(0);
     EXPECT_EQ(4, numofscreens);  // screen 40 rejected; nothing after the 0x1A
+    auto m = fw::TakeMessages();  // screen 1 lacks the lines of most of its 58 fields
+    ASSERT_EQ(1u, m.size());
+    EXPECT_NE(std::string::npos, m[0].find(" is damaged: "));
     EXPECT_EQ(58, SI[1].ncontrols);
     EXPECT_STREQ(" Two blanks", MemText(SI[1].screentitle));
     EXPECT_EQ(0u, SI[0].screentitle);
@@ -178,6 +185,38 @@ TEST_F(Definitions, TruncatedAndOddFiles)
         EXPECT_LE(SI[1].ncontrols, 2);
     }
     EXPECT_STREQ("\n\n\n\n", MemText(SI[1].CI[1].label));
+}
+
+// A file that ends in the middle of a screen is reported once it is read;
+// one whose lines come in any order, but whole, is not.
+TEST_F(Definitions, FileEndingInsideAScreenIsReported)
+{
+    const std::string whole = "1 0 1 2 0 0 1 A\n1 1 1 0 8 0 0 F\n1 2 1 1 8 0 0 G\n2 0 0 1 5 0 1 B\n2 1 1 1 8 0 0 H\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *report;
+    } cases[] = {
+        {"whole", whole, ""},
+        {"whole, field lines first", "2 1 1 1 8 0 0 H\n1 2 1 1 8 0 0 G\n1 1 1 0 8 0 0 F\n2 0 0 1 5 0 1 B\n"
+                                     "1 0 1 2 0 0 1 A\n", ""},
+        {"cut inside a field line", whole.substr(0, 40), "the line of field 2 of screen 1 is cut short"},
+        {"cut after a field line", whole.substr(0, 32), "screen 1 ends before the line of its field 2"},
+        {"cut inside the next screen line", whole.substr(0, 52), "the line of screen 2 is cut short"},
+        {"a screen whose last field has no line", whole.substr(0, 64), "screen 2 ends before the line of its field 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::LoadDefinitions(c.text);
+        std::vector<std::string> m = fw::TakeMessages();
+        if (!*c.report) {
+            EXPECT_TRUE(m.empty()) << m[0];
+            continue;
+        }
+        ASSERT_EQ(1u, m.size());
+        EXPECT_EQ(std::string(" is damaged: ") + c.report + ".", m[0].substr(m[0].find(" is damaged: ")));
+        EXPECT_EQ(0u, m[0].find(std::string("The screen definition file ") + inifilename));
+    }
 }
 
 }  // namespace

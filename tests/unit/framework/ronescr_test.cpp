@@ -148,6 +148,10 @@ TEST_F(Saved, ListRowsAreLeadingRowsAndPackOnRead)
     EXPECT_EQ("p", Row(3, 2, 2, 1));
     EXPECT_EQ(2, SI[3].nrows);
     EXPECT_EQ("name", Get(3, 1, 1));
+    // A row blank as far as the field holds it (12 characters) is blank too.
+    ReadText("3 2 1 2 name\r\n" + Lines({"              z", "y"}));
+    EXPECT_EQ("y", Row(3, 2, 1, 1));
+    EXPECT_EQ(1, SI[3].nrows);
 }
 
 TEST_F(Saved, FieldCountOfTheFileReplacesTheDefinitions)
@@ -183,6 +187,15 @@ TEST_F(Saved, FailedSaveKeepsThePreviousFile)
     std::string b = fw::ReadBytes(out);
     EXPECT_EQ("1 3 1 new\r\n", b.substr(0, 11));
     EXPECT_EQ('\x1a', b.back());
+    // A file the user made read-only stays as it is.
+    namespace fs = std::filesystem;
+    fs::permissions(out, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    Set(1, 1, 1, "newer");
+    EXPECT_EQ(-2, Savefile(out.c_str()));
+    EXPECT_EQ(b, fw::ReadBytes(out));
+    EXPECT_FALSE(fw::Exists(out + ".~sv"));
+    fs::permissions(out, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(Saved, PartialReadCopiesOneInstance)
@@ -268,47 +281,62 @@ TEST_F(Saved, OneScreenPastAGridWithoutRows)
     MemFree(h);
 }
 
-// Damaged files: each case is read, then the checks show what was kept.
-TEST_F(Saved, DamagedFilesAreReadInStep)
+// Damaged files: each case is read, then the checks show what was kept and
+// the one report of the damage ("" for a file that is whole).
+TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
 {
     std::string longv(300, 'x');
     struct Case {
         const char *what;
         std::string bytes;
+        const char *report;
         std::function<void(Saved *)> check;
     } cases[] = {
         {"screen outside the table ends the read",
          "1 3 1 " + Lines({"a", "b", "c"}) + "40 1 1 " + Lines({"x"}) + "5 2 1 " + Lines({"p", "q"}),
+         "screen 40 is no screen of this program",
          [](Saved *t) {
              EXPECT_EQ("c", t->Get(1, 3, 1));
              EXPECT_EQ(0, IsField(5, 1));
          }},
         {"screen 0 and negative screens too", "0 1 1 " + Lines({"x"}) + "1 1 1 " + Lines({"a"}),
-         [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
+         "screen 0 is no screen of this program", [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
         {"rows above the capacity", "2 3 1 9 " + Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9"}) +
                                         Lines({"", "", "", "", "", "", "", "", ""}) +
                                         Lines({"c", "", "", "", "", "", "", "", "z"}) + "1 3 1 " + Lines({"a", "b", "c"}),
+         "screen 2 declares 9 rows (it holds at most 4)",
          [](Saved *t) {
              EXPECT_EQ(4, SI[2].nrows);
              EXPECT_EQ("4", t->Row(2, 1, 1, 4));
              EXPECT_EQ("c", t->Row(2, 3, 1, 1));
              EXPECT_EQ("b", t->Get(1, 2, 1));
          }},
-        {"an over-long line", "5 2 1 " + longv + "\r\n" + Lines({"q"}) + "1 1 1 " + Lines({"a"}),
+        {"a huge row count", "2 3 1 999999999 " + Lines({"1", "2"}) + "1 3 1 " + Lines({"a"}),
+         "screen 2 declares 999999999 rows (it holds at most 4)",
+         [](Saved *t) {
+             EXPECT_EQ(4, SI[2].nrows);
+             EXPECT_EQ("2", t->Row(2, 1, 1, 2));
+         }},
+        {"an over-long line", "1 1 1 " + Lines({"a"}) + "5 2 1 " + longv + "\r\n" + Lines({"q"}), "",
          [](Saved *t) {
              EXPECT_EQ("xxxxxx", t->Get(5, 1, 1));  // cut to the field's length
              EXPECT_EQ("q", t->Get(5, 2, 1));
              EXPECT_EQ("a", t->Get(1, 1, 1));
          }},
         {"a truncated file", "5 2 3 " + Lines({"1", "2", "3", "a"}) + "b",
+         "it ends inside the values of screen 5",
          [](Saved *t) {
              EXPECT_EQ(3, SI[5].totalinst);
              EXPECT_EQ("3", t->Get(5, 1, 3));
              EXPECT_EQ("b", t->Get(5, 2, 2));
              EXPECT_EQ(1, t->Get(5, 2, 3).empty());
          }},
-        {"a header cut short", "5 2", [](Saved *) { EXPECT_EQ(0, IsField(5, 1)); }},
+        {"a header cut short", "5 2", "it does not begin with a screen's header",
+         [](Saved *) { EXPECT_EQ(0, IsField(5, 1)); }},
+        {"a row count missing", "1 1 1 " + Lines({"a"}) + "2 3 1", "screen 2's header has no row count",
+         [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
         {"negative counts", "2 3 -2 -3 " + Lines({"a", "b", "c", "d", "e", "f"}) + "1 1 1 " + Lines({"z"}),
+         "screen 2 declares -3 rows (it holds at most 4)",
          [](Saved *t) {
              EXPECT_EQ(2, SI[2].totalinst);
              EXPECT_EQ(0, SI[2].nrows);
@@ -316,22 +344,47 @@ TEST_F(Saved, DamagedFilesAreReadInStep)
              EXPECT_EQ("f", t->Row(2, 3, 2, 1));
              EXPECT_EQ("z", t->Get(1, 1, 1));
          }},
-        {"no header at all", "abc def\r\n", [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
-        {"an over-long number", std::string(300, '7') + " 1 1 x\r\n", [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
+        {"no header at all", "abc def\r\n", "it does not begin with a screen's header",
+         [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
+        {"an over-long number", std::string(300, '7') + " 1 1 x\r\n", "screen 2147483647 is no screen of this program",
+         [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
+        {"something else after a block", "1 1 1 " + Lines({"a"}) + "and more\r\n",
+         "what follows screen 1 is no screen's header", [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
+        {"a screen out of order", "5 1 1 " + Lines({"x"}) + "1 1 1 " + Lines({"a"}),
+         "screen 1 comes after screen 5", [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
+        {"blank lines at the end are no damage", "1 1 1 " + Lines({"a", "", ""}) + "\x1a", "",
+         [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
+        {"many fields: 58 kept, the rest read", [] {
+             std::string many = "5 60 1 ";
+             for (int i = 1; i <= 60; i++)
+                 many += "v" + std::to_string(i) + "\r\n";
+             return many + "1 1 1 " + Lines({"after"});
+         }(),
+         "screen 5 declares 60 fields (it holds at most 2)",
+         [](Saved *t) {
+             EXPECT_EQ(58, SI[5].ncontrols);
+             EXPECT_EQ("v2", t->Get(5, 2, 1));
+             EXPECT_EQ("after", t->Get(1, 1, 1));
+         }},
     };
+    fw::TakeMessages();
     for (Case &c : cases) {
         SCOPED_TRACE(c.what);
         ReadText(c.bytes);
         c.check(this);
+        std::vector<std::string> m = fw::TakeMessages();
+        if (!*c.report) {
+            EXPECT_TRUE(m.empty()) << m[0];
+            continue;
+        }
+        ASSERT_EQ(1u, m.size());
+        EXPECT_EQ("The file " + dir + "in.INP is damaged: " + c.report + ".", m[0]);
     }
-    // Many fields: 58 kept, the rest read.
-    std::string many = "5 60 1 ";
-    for (int i = 1; i <= 60; i++)
-        many += "v" + std::to_string(i) + "\r\n";
-    ReadText(many + "1 1 1 " + Lines({"after"}));
-    EXPECT_EQ(58, SI[5].ncontrols);
-    EXPECT_EQ("v2", Get(5, 2, 1));
-    EXPECT_EQ("after", Get(1, 1, 1));
+    // The hand-worked file and what Savefile writes are whole.
+    Readfile(fw::Data("saved.INP").c_str());
+    ASSERT_EQ(0, Savefile((dir + "out.INP").c_str()));
+    Readfile((dir + "out.INP").c_str());
+    EXPECT_TRUE(fw::TakeMessages().empty());
 }
 
 }  // namespace

@@ -235,6 +235,10 @@ TEST_F(GraphTest, ASetEndsAt900PointsAndAnEmptyPeriodLabelsItsEnds)
     std::vector<std::string> lines = gfx::Split(g.text);
     EXPECT_EQ(lines[7], "NPOINTS 900");
     EXPECT_EQ(lines.size(), 8u + 900u);
+    // Each x is the previous point's x as kept (single precision) plus the
+    // step: after 29 minutes that is 0.483334, not the 29/60 of a sum kept
+    // in double precision.
+    EXPECT_EQ(lines[8 + 29], "1 0.483334");
     EXPECT_EQ(lines.back(), "1 14.9833");
     EXPECT_EQ(lines[4], "XLABEL Hours (04/10/95 00:00  to  04/10/95 14:59)");
 

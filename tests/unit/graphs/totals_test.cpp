@@ -82,6 +82,74 @@ TEST_F(GraphTest, PeriodBoundaries)
     }
 }
 
+TEST_F(GraphTest, TotalsAcrossAMonthEndAndAYearEndWithGaps)
+{
+    // Daily depths from 01/30/95 to 02/03/95 over half an acre.  The storm of
+    // 01/30 starts with a step of 30 minutes but counts the hour of the step
+    // read ahead; it runs past midnight into 01/30's bar.  02/01 has no step.
+    // The storm of 02/02 starts after a dry step, the look-ahead long off: it
+    // takes the step length last read ahead (an hour, not its 10 minutes).
+    File("locations 42\ntriba 0.5\n"
+         "step 95029 82800 3600 5\n"  // before the period
+         "step 95030 79200 1800 2\n"
+         "step 95030 82800 3600 4\n"
+         "step 95031 0 3600 2\n"
+         "step 95031 3600 3600 0\n"
+         "step 95033 36000 7200 0\n"
+         "step 95033 43200 600 1\n"
+         "step 95033 43800 600 0\n"
+         "step 95035 0 3600 3\n");  // after the period: ends the set
+    Period(95030, 0, 95034, 0);
+    gtype = 4;
+    period = 1;
+    Inlets({0});
+    GraphFile g;
+    flowvolume(g);
+    // 25200, 3600, 0 and 2100 ft3 over 3629.99 x 0.5.
+    EXPECT_EQ(g.text, Lines({"TITLE Storm (Daily Total Flow)", "NGTYPE 3", "NSTYLE 16384", "NSETS 1",
+                             "XLABEL Days (01/30/95  to  02/02/95)", "YLABEL Flow (inches)", "LEGEND Inlet 42",
+                             "NPOINTS 4", "13.8843 0", "1.98348 0", "0 0", "1.15703 0"}));
+
+    // Monthly mass from 11/15/95 to 02/10/96: December has no step; the
+    // flow running into 02/09 counts for January; a step of 02/14 still
+    // lies in the last month.
+    File("locations 42\npollutant BOD mg/l 0\n"
+         "step 95330 0 3600 0 0\n"
+         "step 95330 3600 3600 2 20\n"
+         "step 95330 7200 3600 2 20\n"
+         "step 95330 10800 3600 0 0\n"
+         "step 96010 0 3600 1 5\n"
+         "step 96040 0 3600 0 0\n"
+         "step 96045 0 3600 0.0001 0.0001\n");
+    Period(95319, 0, 96041, 0);
+    gtype = 5;
+    period = 2;
+    Pollutants({0});
+    GraphFile m;
+    loading(m);
+    // 144000, 0, 9000 and 0.18 over 16016.35.
+    EXPECT_EQ(m.text, Lines({"TITLE Storm (Monthly Total Mass)", "NGTYPE 3", "NSTYLE 16384", "NSETS 1",
+                             "XLABEL Months (11/95  to  02/96)", "YLABEL Mass (lbs)", "LEGEND Inlet 42 BOD",
+                             "NPOINTS 4", "8.99081 0", "0 0", "0.561926 0", "1.12385e-05 0"}));
+}
+
+TEST_F(GraphTest, ASetOfTotalsEndsAt900BarsAlsoInAGap)
+{
+    // A storm on 01/01/95, the next step three years later: the gap's zero
+    // bars stop at the 900th bar, 06/18/97 (1996 a leap year).
+    File(Storm({{95001, 0, 3600, 1}, {95001, 3600, 3600, 0}, {98001, 0, 3600, 1}, {98001, 3600, 3600, 0}}));
+    Period(95001, 0, 98365, 0);
+    npoll = 1;
+    GraphFile g;
+    ASSERT_EQ(gr_totals(g, 1, 5, 0, 0, PLOT_DAILY), 1);
+    std::vector<std::string> lines = gfx::Split(g.text);
+    ASSERT_EQ(lines.size(), 8u + 900u);
+    EXPECT_EQ(lines[4], "XLABEL Days (01/01/95  to  06/18/97)");
+    EXPECT_EQ(lines[7], "NPOINTS 900");
+    EXPECT_EQ(lines[8], "3600 0");
+    EXPECT_EQ(lines.back(), "0 0");
+}
+
 TEST_F(GraphTest, FlowVolumeIsTheDepthOverTheFileArea)
 {
     // Two locations; the second has twice the flow.

@@ -111,7 +111,7 @@ TEST_F(EditaStore, PeriodAgainstTheMetData)
     // Met data ending at 07:59:59: a start at 08:00 is one second later.
     FILE *f = fopen("unit_sec.MET", "wb");
     ASSERT_TRUE(f);
-    fputs("1 7 1 x\r\n1\r\nT\r\nF\r\n1\r\n60\r\nF\r\n2 1 1 1 GAGE1\r\n"
+    fputs("1 7 1 x\r\n1\r\nT\r\nF\r\n1\r\n60\r\nF\r\n2 1 1 1 1\r\n"
           "3 4 1 2 91\r\n91\r\n5\r\n5\r\n15\r\n15\r\n0\r\n28799\r\n", f);
     fclose(f);
     Put(1, 2, "unit_sec.MET");
@@ -156,15 +156,15 @@ TEST_F(EditaStore, RainGagesAreStations)
 {
     Put(1, 2, MetPath("METGOOD.MET"));
     SI[13].nrows = 2;
-    PutRow(13, 1, 1, "GAGE2");
-    PutRow(13, 1, 2, "GAGE1");
+    PutRow(13, 1, 1, "2");
+    PutRow(13, 1, 2, "1");
     EXPECT_EQ(EditaStationCheck().msg, 0);
-    PutRow(13, 1, 2, "GAGE1 ");  // a trailing blank does not match
+    PutRow(13, 1, 2, "1 ");  // a trailing blank does not match
     EditaFailure f = EditaStationCheck();
     EXPECT_EQ(f.msg, EDITA_MSG_STATION);
     EXPECT_EQ(f.field, 1);
     EXPECT_EQ(f.row, 2);
-    PutRow(13, 1, 2, "gage1");
+    PutRow(13, 1, 2, "01");  // the same gage number, another text
     EXPECT_EQ(EditaStationCheck().row, 2);
     Put(1, 2, MetPath("NOSUCH.MET"));  // no met data: passes
     EXPECT_EQ(EditaStationCheck().msg, 0);
@@ -178,6 +178,9 @@ TEST_F(EditaStore, DefaultsPassTheChecks)
     EXPECT_EQ(EditaCleaningCheck().msg, 0);
     EXPECT_EQ(EditaStationCheck().msg, 0);
     EXPECT_EQ(Get(1, 7), "Hours");
+    // The grids not sized by a count hold as many rows as the deck scans.
+    for (int s : {9, 11, 20})
+        EXPECT_EQ(SI[s].nrows, 100) << s;
     // Exactly one radio button of each group is set.
     auto one = [](int s, std::initializer_list<int> group) {
         int n = 0;
@@ -192,7 +195,8 @@ TEST_F(EditaStore, DefaultsPassTheChecks)
     EXPECT_EQ(one(19, {10, 11, 12}), 1);
     EXPECT_EQ(one(19, {15, 16, 17}), 1);
 
-    // Every value of a fixed choice field is one of its choices, exactly.
+    // Every value of a fixed choice field is one of its choices, exactly (the
+    // empty rows that make room in a grid hold none).
     EditaFixedLists();
     for (int s = 1; s <= numofscreens; s++)
         for (int c = 1; c <= SI[s].ncontrols; c++) {
@@ -201,6 +205,8 @@ TEST_F(EditaStore, DefaultsPassTheChecks)
             int rows = SI[s].screentype == 0 ? SI[s].nrows : 1;
             for (int r = 1; r <= rows; r++) {
                 std::string v = SI[s].screentype == 0 ? Row(s, c, r) : Get(s, c);
+                if (SI[s].screentype == 0 && v.empty())
+                    continue;
                 EXPECT_GE(findinlist(SI[s].CI[c].combolist, v.c_str()), 0) << s << "," << c << " " << v;
             }
         }

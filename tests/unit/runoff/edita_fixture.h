@@ -9,6 +9,7 @@
 #include "editarules.h"
 #include "globals.h"
 #include "init.h"
+#include "message.h"
 #include "ronescr.h"
 #include "storage.h"
 
@@ -30,9 +31,11 @@ protected:
     {
         std::string ini = DataPath("../../resources/EDITA/EDITA.INI");
         snprintf(inifilename, sizeof inifilename, "%s", ini.c_str());
+        int damaged = FeDamagedFiles();
         initarraydef(0);
         ASSERT_EQ(numofscreens, 23);
         ASSERT_EQ(Readfile(DataPath("../../resources/EDITA/EDITA.DF").c_str()), 0);
+        ASSERT_EQ(damaged, FeDamagedFiles()) << "the shipped definitions and defaults are whole";
         for (int s = 1; s <= numofscreens; s++)
             SI[s].display = 1;
         screen = 0;

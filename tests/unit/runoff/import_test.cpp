@@ -145,7 +145,7 @@ TEST_F(EditaImport, AHandWrittenDeck)
         EXPECT_EQ(row2[c - 1], Row(11, c, 2)) << "column " << c;
     }
     EXPECT_EQ("", Row(11, 1, 3));
-    EXPECT_EQ(2, SI[11].nrows);
+    EXPECT_EQ(100, SI[11].nrows);  // the defaults' room for a whole system stays
 
     // H1 with a replaced field 14 from the second card on; H2 and H4 fill
     // screen 14 row 2, H3 stays empty.

@@ -120,7 +120,7 @@ TEST(EditaMetFile, FlagsStationsAndRecords)
 
     std::vector<std::string> st;
     ASSERT_TRUE(ReadMetStations(MetPath("METGOOD.MET"), &st));
-    EXPECT_EQ(st, (std::vector<std::string>{"GAGE1", "GAGE2"}));
+    EXPECT_EQ(st, (std::vector<std::string>{"1", "2"}));
     std::vector<MetRecord> rec;
     ASSERT_TRUE(ReadMetRecords(MetPath("METGOOD.MET"), &rec));
     ASSERT_EQ(rec.size(), 25u);
@@ -133,10 +133,11 @@ TEST(EditaMetFile, FlagsStationsAndRecords)
 
 TEST(EditaMetFile, DamagedMetFiles)
 {
-    // A header promising 30000 records that then ends: the rest reads empty.
+    // A header promising 30000 records that then ends: no more records than
+    // the six bytes left can hold lines, the rest of them empty.
     std::vector<MetRecord> rec;
     ASSERT_TRUE(ReadMetRecords(MetPath("METTRUNC.MET"), &rec));
-    EXPECT_EQ(rec.size(), 30000u);
+    EXPECT_EQ(rec.size(), 7u);
     EXPECT_EQ(rec[1].year, "91");
     EXPECT_EQ(rec[2].year, "");
     EXPECT_EQ(rec[0].month, "");
@@ -151,10 +152,10 @@ TEST(EditaMetFile, DamagedMetFiles)
         {"1 7", 2, false},
         {"1 99 1 x\r\n", 2, false},            // more fields than a screen holds
         {"1 0 1 2 0 1 -3 ", 2, false},         // a negative row count
-        {"1 0 1 2 1 1 99999 GAGE1", 2, true},  // held at 32767 rows
+        {"1 0 1 2 1 1 99999 7", 2, true},  // held at the bytes left
         {"1 0 1 3 5 1 2 a\r\nb", 3, true},     // screen 2 missing: the next one read
         {"1 0 1 3 5 1 2 a\r\nb", 4, false},
-        {"1 0 1 2 1 1 1 \x1a" "GAGE1", 2, true},  // 0x1A ends the file
+        {"1 0 1 2 1 1 1 \x1a" "7", 2, true},  // 0x1A ends the file
     };
     for (const Case &c : cases) {
         std::string path = Scratch("unit_met.MET", c.text);
@@ -169,7 +170,7 @@ TEST(EditaMetFile, DamagedMetFiles)
         }
     }
     std::vector<std::string> st;
-    ReadMetStations(Scratch("unit_met.MET", "1 0 1 2 1 1 1 \x1a" "GAGE1"), &st);
+    ReadMetStations(Scratch("unit_met.MET", "1 0 1 2 1 1 1 \x1a" "7"), &st);
     EXPECT_EQ(st, std::vector<std::string>{""});
     ReadMetStations(Scratch("unit_met.MET", "1 0 1 2 1 1 1 ABCDEFGHIJKLMNOP\r\n"), &st);
     EXPECT_EQ(st, std::vector<std::string>{"ABCDEFGHIJKL"});  // cut to 12

@@ -14,6 +14,7 @@
 #include "eltypes.h"
 #include "globals.h"
 #include "init.h"
+#include "message.h"
 #include "ronescr.h"
 #include "storage.h"
 
@@ -33,9 +34,11 @@ protected:
     {
         std::string ini = SourcePath("resources/EDITB/EDITB.INI");
         snprintf(inifilename, sizeof inifilename, "%s", ini.c_str());
+        int damaged = FeDamagedFiles();
         initarraydef(0);
         ASSERT_EQ(numofscreens, 17);
         ASSERT_EQ(Readfile(SourcePath("resources/EDITB/EDITB.DF").c_str()), 0);
+        ASSERT_EQ(damaged, FeDamagedFiles()) << "the shipped definitions and defaults are whole";
         for (int s = 1; s <= numofscreens; s++)
             SI[s].display = 1;
         screen = 0;
