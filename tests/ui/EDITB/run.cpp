@@ -181,7 +181,7 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
     // The batch run: a pollutant the interface file does not list.
     WriteBadPollutantInput("badpoll.inp");
     ui::WriteFile("badpoll.run", "previous deck\r\n");
-    ui::RunProgram("EDITB", "/rbadpoll.inp");
+    EXPECT_EQ(1, ui::RunProgram("EDITB", "/rbadpoll.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("badpoll.run"));
     EXPECT_FALSE(Exists("badpoll.run.new"));
     EXPECT_FALSE(Exists("qexec.TEM"));
@@ -192,7 +192,7 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
     DeleteFileA("errlog.log");
     DeleteFileA("RUN7.HP3");
     ui::WriteFile("deck_floma.run", "previous deck\r\n");
-    ui::RunProgram("EDITB", "/rdeck_floma.inp");
+    EXPECT_EQ(1, ui::RunProgram("EDITB", "/rdeck_floma.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_floma.run"));
     EXPECT_FALSE(Exists("qexec.TEM"));
     EXPECT_EQ("*** deck_floma.inp ***\r\nERROR opening Input data files, No data found.\r\n", ui::ReadFile("errlog.log"));
