@@ -193,4 +193,10 @@ TEST_F(TransportImport, GroupsAndTheirCounts)
     EXPECT_EQ("F", Get(9, 7));
     EXPECT_EQ("Thousand m3/mo", Row(12, 5, 1));
     EXPECT_EQ("Thousand cfs/mo", Row(12, 5, 2));
+
+    // Fewer F1 cards than B1 counts: the card after them is no pollutant.
+    std::string three = "B1 24 0 0 0 3 1 2 4 900515 0 1\r\n";
+    ASSERT_EQ(0, Import(kHead + three + "F1 1 ' ' ' ' 0\r\nH1 30 40 50\r\n$ENDPROGRAM\r\n", &message)) << message;
+    EXPECT_EQ("SS", Row(4, 1, 1));
+    EXPECT_EQ("50", Row(14, 1, 3));
 }
