@@ -9,8 +9,9 @@
 // a file is looped or allocated on beyond what the bytes left can hold.
 // Readfile reports a damaged file (one that ends inside a screen's values,
 // holds something else where a screen's header belongs, holds a screen
-// out of order, or declares more fields, rows or instances than the screen
-// holds) once, when it is read.
+// out of order, misses a screen or ends before the last one, or declares
+// more fields, rows or instances than the screen holds) once, when it is
+// read.
 #include "ronescr.h"
 
 #include "file.h"
@@ -238,6 +239,8 @@ int Readfile(const char *filename)
         }
         if (s <= last)
             damage.Note(Screen(s) + " comes after " + Screen(last));
+        else if (s > last + 1)
+            damage.Note(Screen(last + 1) + " is missing");
         ScreenInfo &si = SI[s];
         if (n > si.maxcontrols)
             damage.Note(Screen(s) + " declares " + std::to_string(n) + " fields (it holds at most " +
@@ -310,6 +313,11 @@ int Readfile(const char *filename)
         si.totalinst = (short)m;
         last = s;
     }
+    // Every screen of the program has its block, in order: a file that ends
+    // before the last one is cut short (its later screens would read as
+    // empty).
+    if (last < (numofscreens < MAXSCREENS ? numofscreens : MAXSCREENS - 1))
+        damage.Note("it ends before " + Screen(last + 1));
     bclose(fh);
     damage.Report(filename);
     return 0;
