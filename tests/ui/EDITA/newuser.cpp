@@ -302,6 +302,31 @@ TEST_F(NewUser, ShiftLetGoDuringABoxIsNotHeld)
     EXPECT_EQ(GridEditLine(), GetFocus());
 }
 
+// A count typed and followed by Alt+N at once (the field never left by
+// Tab) still sets the rows of the grids it counts.
+TEST_F(NewUser, ACountTypedThenAltNTakesEffect)
+{
+    HWND dlg = Open(12);
+    SetForegroundWindow(hWndMain);
+    ui::Pump();
+    if (GetForegroundWindow() != hWndMain)
+        GTEST_SKIP() << "the main window cannot take the keyboard here";
+    HWND count = GetDlgItem(dlg, 1001);
+    SetFocus(count);
+    SendMessageA(count, EM_SETSEL, 0, -1);
+    ui::PressKey('5', false);
+    ui::PressKey('5', true);
+    ui::PressKey(VK_MENU, false);
+    ui::PressKey('N', false);
+    ui::PressKey('N', true);
+    ui::PressKey(VK_MENU, true);
+    ui::Pump(5);
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+    ASSERT_EQ(13, screen);
+    EXPECT_EQ(5, SI[13].nrows);
+    EXPECT_EQ(5, SI[18].nrows);
+}
+
 // Lists built from other screens hold their choices, each shown whole, from
 // the moment the grid opens, and a grid whose current cell is a choice has
 // the keys.
