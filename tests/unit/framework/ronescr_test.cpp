@@ -401,4 +401,23 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
     EXPECT_TRUE(fw::TakeMessages().empty());
 }
 
+// A form whose list field has many rows, as the file's last screen: only
+// the list field takes a line per row, so the whole file is no damage.
+TEST_F(Saved, AFormWithAListIsWholeAtTheFilesEnd)
+{
+    fw::LoadDefinitions("1 0 1 1 0 0 1 A\n1 1 1 0 8 0 0 F\n"
+                        "2 0 1 6 12 0 1 B\n2 1 1 0 8 0 0 P\n2 2 7 0 8 0 0 L\n2 3 1 0 8 0 0 Q\n"
+                        "2 4 1 0 8 0 0 R\n2 5 1 0 8 0 0 S\n2 6 4 0 1 0 0 T\n");
+    for (int r = 1; r <= 12; r++)
+        SetRow(2, 2, 1, r, std::to_string(r).c_str());
+    Set(1, 1, 1, "a");
+    Set(2, 1, 1, "p");
+    ASSERT_EQ(0, Savefile((dir + "list.INP").c_str()));
+    fw::TakeMessages();
+    Readfile((dir + "list.INP").c_str());
+    EXPECT_TRUE(fw::TakeMessages().empty());
+    EXPECT_EQ(12, SI[2].nrows);
+    EXPECT_EQ("12", Row(2, 2, 1, 12));
+}
+
 }  // namespace
