@@ -31,6 +31,11 @@ std::string Cell(int s, int c, int inst, int r)
 }
 
 bool Empty(const std::string &t) { return xlen(t.c_str()) == 0; }
+// A junction or conduit number as stored; one left empty is written as 0,
+// so that the card keeps its number of fields (the engine and the card
+// reader split fields at blanks, and an empty field would shift every
+// field after it).
+std::string Number(int s, int c, int inst) { return DeckRawText(Value(s, c, inst).c_str()); }
 bool Set(int s, int c, int inst) { return DeckFlag(Value(s, c, inst).c_str()); }
 std::string Real(int s, int c, int inst) { return DeckRealText(Value(s, c, inst).c_str()); }
 std::string RealCell(int s, int c, int inst, int r) { return DeckRealText(Cell(s, c, inst, r).c_str()); }
@@ -233,7 +238,7 @@ void Writer::Conduits()
             sphi = Real(3, 16, i);
         }
         DeckCard c1("C1");
-        c1.Field(Value(3, 1, i)).Field(Value(3, 2, i)).Field(Value(3, 3, i)).Field(Real(3, 4, i)).Int(nklass);
+        c1.Field(Number(3, 1, i)).Field(Number(3, 2, i)).Field(Number(3, 3, i)).Field(Real(3, 4, i)).Int(nklass);
         for (int c = 6; c <= 12; c++)
             c1.Field(Real(3, c, i));
         deck_.Card(c1.Field(stheta).Field(sphi));
@@ -261,7 +266,7 @@ void Writer::Junctions()
 {
     for (int i = 1; i <= nj_; i++) {
         DeckCard d1("D1");
-        d1.Field(Value(6, 1, i));
+        d1.Field(Number(6, 1, i));
         for (int c = 2; c <= 5; c++)
             d1.Field(Real(6, c, i));
         deck_.Card(d1);
@@ -290,7 +295,7 @@ void Writer::Storage(int i)
 {
     int type = Set(7, 3, i) ? 1 : Set(7, 4, i) ? 2 : Set(7, 5, i) ? 3 : 0;
     DeckCard e1("E1");
-    e1.Field(Value(7, 1, i)).Field(Real(7, 6, i));
+    e1.Field(Number(7, 1, i)).Field(Real(7, 6, i));
     std::vector<std::pair<std::string, std::string>> pairs;
     if (type == 1) {
         e1.Field(Real(7, 7, i));
@@ -324,8 +329,8 @@ void Writer::Orifice(int i, int s)
 {
     bool side = s == 11;
     deck_.Card(DeckCard("F1")
-                   .Field(Value(s, 1, i))
-                   .Field(Value(s, 2, i))
+                   .Field(Number(s, 1, i))
+                   .Field(Number(s, 2, i))
                    .Int(Code(Value(s, 3, i), kOrifice, NCODES(kOrifice)))
                    .Field(Real(s, 4, i))
                    .Field(Real(s, 5, i))
@@ -340,7 +345,7 @@ void Writer::Orifice(int i, int s)
 void Writer::Weir(int i, int s)
 {
     DeckCard g1("G1");
-    g1.Field(Value(s, 1, i)).Field(Value(s, 2, i)).Int(Code(Value(s, 3, i), kWeir, NCODES(kWeir)));
+    g1.Field(Number(s, 1, i)).Field(Number(s, 2, i)).Int(Code(Value(s, 3, i), kWeir, NCODES(kWeir)));
     for (int c = 4; c <= 7; c++)
         g1.Field(Real(s, c, i));
     deck_.Card(g1);
@@ -357,7 +362,7 @@ void Writer::Pump(int i)
     else
         volumes = {Real(15, 13, i), Real(15, 14, i), Real(15, 15, i), Real(15, 16, i)};
     DeckCard h1("H1");
-    h1.Int(iptyp).Field(Value(15, 1, i)).Field(Value(15, 2, i));
+    h1.Int(iptyp).Field(Number(15, 1, i)).Field(Number(15, 2, i));
     for (int c = 4; c <= 6; c++)
         h1.Field(Real(15, c, i));
     for (const std::string &v : volumes)
@@ -388,7 +393,7 @@ void Writer::Outfalls()
     for (int c : {12, 13})
         for (int i = 1; i <= nj_; i++)
             if (Set(6, c, i))
-                deck_.Card(DeckCard(c == 12 ? "I1" : "I2").Field(Value(6, 1, i)).Int(n++));
+                deck_.Card(DeckCard(c == 12 ? "I1" : "I2").Field(Number(6, 1, i)).Int(n++));
     for (int i : order)
         Boundary(i);
 }

@@ -43,15 +43,8 @@ void PlotStateReset()
     btime = etime = 0;
     descp.clear();
     observe_nrows = 0;
-    vgtype = vperiod = 0;
     vintfile.clear();
-    vinpfile.clear();
-    vninlet = vnpoll = 0;
-    memset(vinlet_ind, 0, sizeof vinlet_ind);
-    memset(vpoll_ind, 0, sizeof vpoll_ind);
-    vadd_unit = vsame_unit = 0;
-    vbdate = vedate = 0;
-    vbtime = vetime = 0;
+    PlotKeptReset();
     memset(da, 0, sizeof da);
     memset(fa, 0, sizeof fa);
     npoints = 0;
@@ -59,4 +52,16 @@ void PlotStateReset()
     gconv = 0;
     bdatestr[0] = edatestr[0] = 0;
     intinfo = IntFileInfo();
+}
+
+void PlotKeptReset()
+{
+    vgtype = vperiod = 0;
+    vinpfile.clear();
+    vninlet = vnpoll = 0;
+    memset(vinlet_ind, 0, sizeof vinlet_ind);
+    memset(vpoll_ind, 0, sizeof vpoll_ind);
+    vadd_unit = vsame_unit = 0;
+    vbdate = vedate = 0;
+    vbtime = vetime = 0;
 }

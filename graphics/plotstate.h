@@ -62,4 +62,8 @@ extern char bdatestr[20], edatestr[20];
 // Every value above back to its start-up state (for tests and New).
 void PlotStateReset();
 
+// The kept copies but vintfile back to none: before a selection is replayed,
+// so that it derives them from its own values alone.
+void PlotKeptReset();
+
 #endif

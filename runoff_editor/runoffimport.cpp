@@ -12,7 +12,6 @@
 #include <string.h>
 
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,106 +20,16 @@ namespace {
 // Card codes of the keys that the formula does not give.
 const int CODE_QL = 1, CODE_QM = 2, CODE_ASSIGN = 3, CODE_ANUM = 4, CODE_NOQUOTE = 5, CODE_RUNOFF = 6,
           CODE_END = 9999;
-const int CODE_A1 = 699, CODE_B1 = 709;
+const int CODE_B1 = 709;
 
-int ImportCode(const std::string &key)
-{
-    static const struct {
-        const char *key;
-        int code;
-    } special[] = {{"QL", CODE_QL},          {"QM", CODE_QM},         {"@", CODE_ASSIGN},
-                   {"$ANUM", CODE_ANUM},     {"$NOQUOTE", CODE_NOQUOTE}, {"$RUNOFF", CODE_RUNOFF},
-                   {"$ENDPROGRAM", CODE_END}};
-    for (const auto &s : special)
-        if (key == s.key)
-            return s.code;
-    return CardCode(key);
-}
-
-// --- The store, bounded by the screens as the store holds them ---------------
-
-bool HasField(int s, int c) { return s >= 1 && s < MAXSCREENS && c >= 1 && c <= SI[s].ncontrols && c < MAXCONTROLS; }
-int MaxRows(int s) { return s >= 1 && s < MAXSCREENS && SI[s].maxrows > 0 ? SI[s].maxrows : 0; }
-int Length(int s, int c)
-{
-    int len = SI[s].CI[c].length;
-    return len < 0 ? 0 : len > MAXVALUE ? MAXVALUE : len;
-}
-
-// A value in a buffer the store may cut in: no value is longer than 255.
-struct Value {
-    char s[MAXVALUE + 1];
-    explicit Value(const std::string &v)
-    {
-        size_t n = v.size() < MAXVALUE ? v.size() : MAXVALUE;
-        memcpy(s, v.data(), n);
-        s[n] = 0;
-    }
-};
-
-void Put(int s, int c, const std::string &v)
-{
-    if (!HasField(s, c))
-        return;
-    Value b(v);
-    SetField(s, c, 1, b.s);
-}
-
-std::string Get(int s, int c)
-{
-    char b[MAXVALUE + 1] = "";
-    if (HasField(s, c))
-        GetField(s, c, 1, b);
-    return b;
-}
-
-// A grid cell; the row count rises to take in the row.
-void PutCell(int s, int c, int r, const std::string &v)
-{
-    if (!HasField(s, c) || r < 1 || r > MaxRows(s))
-        return;
-    Value b(v);
-    SetArrayField(s, c, 1, r, b.s);
-    if (SI[s].nrows < r)
-        SI[s].nrows = (short)r;
-}
-
-std::string Cell(int s, int c, int r)
-{
-    char b[MAXVALUE + 1] = "";
-    if (HasField(s, c) && r >= 1 && r <= MaxRows(s))
-        GetArrayField(s, c, 1, r, b);
-    return b;
-}
-
-// A number as it fits field (s, c): the text as the deck wrote it; a number
-// that is longer than the field holds is written again with the fewest digits
-// that keep its single precision value, or, when even that is too long, with
-// as many digits as fit (the value rounded, never cut).
-std::string FitNumber(int s, int c, const std::string &text)
-{
-    if (!HasField(s, c))
-        return text;
-    size_t len = (size_t)Length(s, c);
-    double v;
-    if (text.size() <= len || !CardNumber(text, &v))
-        return text;
-    std::string exact = CardNumberText(v);
-    if (exact.size() <= len)
-        return exact;
-    for (int digits = 8; digits >= 1; digits--) {
-        char buf[64];
-        snprintf(buf, sizeof buf, "%.*g", digits, (double)strtof(exact.c_str(), 0));
-        if (strlen(buf) <= len)
-            return buf;
-    }
-    return text;
-}
+const std::vector<ImportKeyCode> kSpecial = {
+    {"QL", CODE_QL},           {"QM", CODE_QM},       {"@", CODE_ASSIGN},        {"$ANUM", CODE_ANUM},
+    {"$NOQUOTE", CODE_NOQUOTE}, {"$RUNOFF", CODE_RUNOFF}, {"$ENDPROGRAM", CODE_END}};
 
 void Flags(const std::vector<std::pair<int, int>> &fields, int set)
 {
     for (size_t i = 0; i < fields.size(); i++)
-        Put(fields[i].first, fields[i].second, (int)i == set ? "T" : "F");
+        ImportPut(fields[i].first, fields[i].second, (int)i == set ? "T" : "F");
 }
 
 std::string Format(const char *fmt, long a)
@@ -172,24 +81,15 @@ const std::vector<Coded> kUnits = {
 
 bool DefaultExists(const std::string &name) { return MetFileOpens(name); }
 
-class Importer {
+class Importer : CardImport {
 public:
-    Importer(CardReader &deck, ImportFileExists exists) : deck_(deck), exists_(exists ? exists : DefaultExists) {}
+    Importer(CardReader &deck, ImportFileExists exists) : CardImport(deck, kSpecial), exists_(exists ? exists : DefaultExists) {}
     int Run(std::string &errmsg);
 
 private:
-    bool Next();
     bool RunoffLater();
-    bool Continue(const std::function<bool(const std::string &key)> &accept);
-    void Fail(int result, const std::string &message);
-    void Unexpected() { Fail(ImportCode(key_), "Unexpected " + key_ + " data group"); }
     void Handle();
 
-    // The current card's fields into the store.
-    void Text(int s, int c, int f) { Put(s, c, deck_.get_ch_item(f)); }
-    void Number(int s, int c, int f) { Put(s, c, FitNumber(s, c, deck_.get_real_item(f))); }
-    void TextCell(int s, int c, int r, int f) { PutCell(s, c, r, deck_.get_ch_item(f)); }
-    void NumberCell(int s, int c, int r, int f) { PutCell(s, c, r, FitNumber(s, c, deck_.get_real_item(f))); }
     void NumberCells(int s, int r, int firstcol, int lastcol, int firstfield)
     {
         for (int c = firstcol; c <= lastcol; c++)
@@ -198,13 +98,13 @@ private:
     void CodeCell(int s, int c, int r, int f, const std::vector<Coded> &table)
     {
         if (const char *t = TextOf(deck_.get_value(f), table))
-            PutCell(s, c, r, t);
+            ImportPutCell(s, c, r, t);
     }
     // The next row of a grid that cards fill one after the other; 0 (and
     // the import fails) when the grid holds no more rows.
     int NextRow(int s, int *row)
     {
-        if (*row >= MaxRows(s)) {
+        if (*row >= ImportMaxRows(s)) {
             Unexpected();
             return 0;
         }
@@ -212,7 +112,6 @@ private:
     }
 
     void Assign();
-    void Titles();
     void B1();
     void B2();
     void B3();
@@ -228,12 +127,8 @@ private:
     void M2();
     void M3();
     void M4();
-    void ClearGrid(int s);
 
-    CardReader &deck_;
     ImportFileExists exists_;
-    std::string line_, key_;
-    int code_ = 0;
     bool hasmet_ = false;
     long metunit_ = 0;
     long snow_ = 0;
@@ -241,8 +136,6 @@ private:
     bool runoff_ = false;
     bool end_ = false;
     int highest_ = 0;
-    int result_ = 0;
-    std::string message_;
 };
 
 // True when a "$RUNOFF" card follows (up to "$ENDPROGRAM"); the read
@@ -258,63 +151,14 @@ bool Importer::RunoffLater()
     return found;
 }
 
-bool Importer::Next()
-{
-    if (!deck_.get_a_line(line_, key_))
-        return false;
-    code_ = ImportCode(key_);
-    return true;
-}
-
-// The next card when `accept` takes it into the current group; otherwise
-// the read position goes back before it, so that the main loop reads it
-// again.
-bool Importer::Continue(const std::function<bool(const std::string &key)> &accept)
-{
-    size_t back = deck_.Tell();
-    if (result_ == 0 && Next() && accept(key_))
-        return true;
-    deck_.Seek(back);
-    return false;
-}
-
-void Importer::Fail(int result, const std::string &message)
-{
-    if (result_ != 0)
-        return;
-    result_ = result;
-    message_ = message;
-}
-
-void Importer::ClearGrid(int s)
-{
-    if (s < 1 || s >= MAXSCREENS)
-        return;
-    int rows = SI[s].nrows < MaxRows(s) ? SI[s].nrows : MaxRows(s);
-    for (int c = 1; HasField(s, c); c++)
-        for (int r = 1; r <= rows; r++)
-            if (!Cell(s, c, r).empty())
-                PutCell(s, c, r, "");
-}
-
 void Importer::Assign()
 {
     if (!hasmet_ || deck_.get_value(1) != metunit_)
         return;
     std::string met = PathWithoutExtension(deck_.get_ch_item(2).c_str()) + ".MET";
     // The name goes in whole or not at all.
-    if (HasField(1, 2) && (int)met.size() <= Length(1, 2) && exists_(met))
-        Put(1, 2, met);
-}
-
-void Importer::Titles()
-{
-    std::string first = deck_.get_ch_item(1);
-    if (!Next() || key_ != "A1") {
-        Fail(CODE_A1, "Second A1 line missing");
-        return;
-    }
-    Put(1, 1, first + deck_.get_ch_item(1));
+    if (ImportFits(1, 2, met) && exists_(met))
+        ImportPut(1, 2, met);
 }
 
 void Importer::B1()
@@ -328,30 +172,30 @@ void Importer::B1()
         Flags({{2, 4}, {2, 5}, {2, 6}}, (int)snow_);
     f = deck_.get_value(4);
     if (f == 0)
-        Put(12, 2, "Horton");
+        ImportPut(12, 2, "Horton");
     else if (f == 1)
-        Put(12, 2, "Green-Ampt");
+        ImportPut(12, 2, "Green-Ampt");
     long quality = deck_.get_value(5);
     if (quality == 1 || quality == 0)
-        Put(2, 2, quality == 1 ? "T" : "F");
+        ImportPut(2, 2, quality == 1 ? "T" : "F");
     f = deck_.get_value(6);
     if (f == 1 || f == 0)
         Flags({{2, 8}, {2, 9}}, f == 1 ? 0 : 1);
     Text(1, 3, 7);
     Text(1, 4, 8);
-    Put(1, 5, Date(deck_.get_value(10), deck_.get_value(9), deck_.get_value(11)));
+    ImportPut(1, 5, Date(deck_.get_value(10), deck_.get_value(9), deck_.get_value(11)));
 
     // The element grids whose cards this deck calls for hold its rows
     // alone: the defaults' rows go.
     for (int s : {11, 13, 14, 20, 21, 22, 23})
-        ClearGrid(s);
+        ImportClearGrid(s);
     if (snow_ == 1 || snow_ == 2)
-        ClearGrid(15);
+        ImportClearGrid(15);
     if (snow_ == 2)
-        ClearGrid(16);
+        ImportClearGrid(16);
     if (quality == 1)
         for (int s : {7, 8, 9, 10, 17, 18})
-            ClearGrid(s);
+            ImportClearGrid(s);
 }
 
 void Importer::B2()
@@ -373,9 +217,9 @@ void Importer::B2()
                 on[d - 2] = true;
         }
         for (int d = 0; d < 4; d++)
-            Put(19, d + 5, on[d] ? "T" : "F");
+            ImportPut(19, d + 5, on[d] ? "T" : "F");
     }
-    Put(19, 13, deck_.get_value(2) == 0 ? "T" : "F");
+    ImportPut(19, 13, deck_.get_value(2) == 0 ? "T" : "F");
     f = deck_.get_value(3);
     if (f >= 0 && f <= 2)
         Flags({{19, 10}, {19, 11}, {19, 12}}, (int)f);
@@ -388,9 +232,9 @@ void Importer::B3()
     Number(1, 10, 3);
     long unit = deck_.get_value(4);
     if (const char *t = TextOf(unit, kUnits))
-        Put(1, 7, t);
+        ImportPut(1, 7, t);
     if (unit == 4)
-        Put(1, 6, Yymmdd(deck_.get_value(5)));
+        ImportPut(1, 6, Yymmdd(deck_.get_value(5)));
     else
         Number(1, 6, 5);
 }
@@ -433,20 +277,20 @@ void Importer::Subcatchments()
         if (key_ == "H1") {
             k++;
             stage = 1;
-            inside = k <= MaxRows(13);
+            inside = k <= ImportMaxRows(13);
             if (inside) {
                 TextCell(13, 1, k, 1);
                 // The writer gives an empty subcatchment number as 0; as an
                 // empty number it ends the rows of screens 15 to 18 again.
                 double number;
                 bool none = CardNumber(deck_.get_ch_item(2), &number) && number == 0;
-                PutCell(13, 2, k, none ? "" : deck_.get_ch_item(2));
+                ImportPutCell(13, 2, k, none ? "" : deck_.get_ch_item(2));
                 TextCell(13, 3, k, 3);
                 NumberCells(13, k, 4, 14, 4);
             }
         } else if (key_ == "H2") {
             stage = 2;
-            Put(2, 1, "T");
+            ImportPut(2, 1, "T");
             if (inside) {
                 TextCell(14, 1, k, 1);
                 TextCell(14, 2, k, 2);
@@ -468,7 +312,7 @@ void Importer::Subcatchments()
             }))
             break;
     }
-    Put(12, 1, Format("%1ld", k));
+    ImportPut(12, 1, Format("%1ld", k));
 }
 
 // I1, I2, K1 and L1: one row per card, the row of the card's subcatchment.
@@ -477,11 +321,11 @@ void Importer::PerSubcatchment(int s, int lastcol)
     const std::string group = key_;
     for (;;) {
         int r = match_name(deck_.get_ch_item(1).c_str());
-        if (r > 0 && r <= MaxRows(s)) {
+        if (r > 0 && r <= ImportMaxRows(s)) {
             TextCell(s, 1, r, 1);
             if (s == 18) {
                 long lu = deck_.get_value(2);
-                PutCell(18, 2, r, lu >= 1 && lu <= MaxRows(8) ? Cell(8, 1, (int)lu) : "");
+                ImportPutCell(18, 2, r, lu >= 1 && lu <= ImportMaxRows(8) ? ImportCell(8, 1, (int)lu) : "");
                 NumberCells(18, r, 3, lastcol, 3);
             } else {
                 NumberCells(s, r, 2, lastcol, 2);
@@ -539,7 +383,7 @@ void Importer::Fractions()
         // names none.
         for (int c = 1; c <= 2; c++) {
             long at = deck_.get_value(c);
-            PutCell(9, c, r, at >= 1 && at <= MaxRows(7) ? Cell(7, 1, (int)at) : "");
+            ImportPutCell(9, c, r, at >= 1 && at <= ImportMaxRows(7) ? ImportCell(7, 1, (int)at) : "");
         }
         NumberCell(9, 3, r, 3);
     } while (Continue(FractionCard));
@@ -549,7 +393,7 @@ void Importer::J1()
 {
     Text(6, 1, 1);
     Text(6, 2, 2);
-    Put(6, 6, deck_.get_value(3) == 1 ? "T" : "F");
+    ImportPut(6, 6, deck_.get_value(3) == 1 ? "T" : "F");
     Text(6, 7, 4);
     Number(6, 3, 5);
     Number(6, 4, 6);
@@ -564,8 +408,8 @@ void Importer::J5()
 {
     // Groundwater concentrations: the deck writes them only with
     // groundwater flow on.
-    Put(6, 9, "T");
-    Put(2, 1, "T");
+    ImportPut(6, 9, "T");
+    ImportPut(2, 1, "T");
     int n = deck_.num_fields() < 10 ? deck_.num_fields() : 10;
     for (int r = 1; r <= n; r++)
         NumberCell(10, 1, r, r);
@@ -578,7 +422,7 @@ void Importer::M1()
         Flags({{19, 15}, {19, 16}, {19, 17}}, (int)f);
     } else {
         Flags({{19, 15}, {19, 16}, {19, 17}}, 2);
-        Put(19, 18, Format("%1ld", f));
+        ImportPut(19, 18, Format("%1ld", f));
     }
 }
 
@@ -590,11 +434,11 @@ void Importer::M2()
             long date = deck_.get_value((int)(2 * i + c - 1));
             if (date == 0)
                 continue;
-            if (i > MaxRows(20)) {
+            if (i > ImportMaxRows(20)) {
                 Unexpected();
                 return;
             }
-            PutCell(20, c, (int)i, Yymmdd(date));
+            ImportPutCell(20, c, (int)i, Yymmdd(date));
         }
     }
 }
@@ -608,7 +452,7 @@ void Importer::M3()
         int r = NextRow(s, v > 0 ? &in : &out);
         if (!r)
             return;
-        PutCell(s, 1, r, Format("%1ld", v < 0 ? -v : v));
+        ImportPutCell(s, 1, r, Format("%1ld", v < 0 ? -v : v));
     }
 }
 
@@ -652,7 +496,7 @@ void Importer::Handle()
         return;
     }
     if (k == "A1") {
-        Titles();
+        Titles(1, 1);
     } else if (k == "B1") {
         B1();
     } else if (k == "B2") {
@@ -743,37 +587,23 @@ int Importer::Run(std::string &errmsg)
 
 int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists)
 {
-    try {
-        Importer importer(deck, exists);
-        return importer.Run(errmsg);
-    } catch (const std::bad_alloc &) {
-        errmsg = "Not enough memory";
-        return IMPORT_NOMEMORY;
-    }
+    return ImportGuarded(errmsg, [&] { return Importer(deck, exists).Run(errmsg); });
 }
 
 int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists)
 {
-    try {
-        CardReader deck;
-        if (!deck.Open(fname)) {
-            errmsg = std::string("Deck ") + fname + " cannot be read";
-            return IMPORT_NODECK;
-        }
-        return Import_Edita(deck, errmsg, exists);
-    } catch (const std::bad_alloc &) {
-        errmsg = "Not enough memory";
-        return IMPORT_NOMEMORY;
-    }
+    return ImportDeckFile(fname, CardRunoffRatios, errmsg,
+                          [&](CardReader &deck) { return Import_Edita(deck, errmsg, exists); });
 }
+
 
 int match_name(const char *subc_name)
 {
-    long n = DeckInteger(Get(12, 1).c_str());
-    if (n > MaxRows(13))
-        n = MaxRows(13);
+    long n = DeckInteger(ImportGet(12, 1).c_str());
+    if (n > ImportMaxRows(13))
+        n = ImportMaxRows(13);
     for (int r = 1; r <= n; r++)
-        if (Cell(13, 2, r) == subc_name)
+        if (ImportCell(13, 2, r) == subc_name)
             return r;
     return 0;
 }

@@ -13,15 +13,12 @@
 
 #include <string>
 
+#include "cardimport.h"  // IMPORT_NOMEMORY, IMPORT_ORDER, IMPORT_NOB1, IMPORT_NODECK
 #include "cardread.h"
 
 // Results of Import_Edita besides 0 (imported) and the card code of the card
 // that failed.
-#define IMPORT_NOMEMORY (-999)  // "Not enough memory"
-#define IMPORT_ORDER (-1)       // "Data cards in wrong order"
-#define IMPORT_NOB1 (-2)        // "B1 line missing"
 #define IMPORT_NORUNOFF (-3)    // no "$RUNOFF" line before the runoff cards
-#define IMPORT_NODECK (-4)      // the deck cannot be read
 
 // How the import looks for the met file a file assignment line names:
 // true when the file exists (a name without a directory: in the current

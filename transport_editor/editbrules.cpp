@@ -181,14 +181,7 @@ void ClearPollutants()
 
 long InterfaceRule(const char *name)
 {
-    ClearPollutants();
-    int m = 0;
-    if (rdrunoff(name, &m, pollut, EDITB_POLLUTANTS) != 0 || m < 0 || m > EDITB_POLLUTANTS) {
-        ClearPollutants();
-        m = 0;
-    }
-    // The table keeps an erosion name that the count leaves out.
-    npollut = m < EDITB_POLLUTANTS && IntIsErosion(pollut[m]) ? m + 1 : m;
+    int m = EditbReadInterfacePollutants(name);
     EmptyChoices(4, 1);
     for (int k = 0; k < m; k++)
         Choice(4, 1, Trimmed(pollut[k]));
@@ -362,6 +355,19 @@ void StudyAreaRules(HWND hWnd, int control, int inst, const char *value, const E
 }
 
 }  // namespace
+
+int EditbReadInterfacePollutants(const char *name)
+{
+    ClearPollutants();
+    int m = 0;
+    if (rdrunoff(name, &m, pollut, EDITB_POLLUTANTS) != 0 || m < 0 || m > EDITB_POLLUTANTS) {
+        ClearPollutants();
+        m = 0;
+    }
+    // The table keeps an erosion name that the count leaves out.
+    npollut = m < EDITB_POLLUTANTS && IntIsErosion(pollut[m]) ? m + 1 : m;
+    return m;
+}
 
 EditbMode EditbInflowMode(const char *name)
 {

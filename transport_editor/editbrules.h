@@ -38,6 +38,12 @@ EditbMode EditbInflowMode(const char *name);
 extern char pollut[EDITB_POLLUTANTS][9];
 extern int npollut;
 
+// Reads the pollutant names of an interface file into pollut and npollut
+// (none when the file cannot be read, is cut inside its names or holds more
+// than the table); the number of names the editor offers, which leaves out
+// an erosion name at the end of the list (the table keeps it).
+int EditbReadInterfacePollutants(const char *name);
+
 // The number (1 to 10) of the first of the first ten names of pollut that
 // equals `name`; names are compared ignoring case and without their trailing
 // blanks, on both sides.  0 when none does (an empty name matches none).

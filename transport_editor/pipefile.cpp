@@ -1,5 +1,5 @@
 // window-free: the pipe files of the transport editor (xhec2, xshap and
-// xtank files): their kinds by name and their lines in pieces of 80.
+// xtank files): their kinds by name, their lines and the merge of two shapes.
 #include "pipefile.h"
 
 #include "deck.h"
@@ -22,17 +22,7 @@ bool BeginsWithNoCase(const std::string &s, const char *head)
     return s.size() >= n && DeckSameText(s.substr(0, n).c_str(), head);
 }
 
-void AddLine(const std::string &line, bool end, std::vector<PipePiece> *pieces)
-{
-    size_t at = 0;
-    do {
-        PipePiece p;
-        p.text = line.substr(at, PIPE_PIECE);
-        at += p.text.size();
-        p.end = end && at >= line.size();
-        pieces->push_back(p);
-    } while (at < line.size());
-}
+bool EightLine(const std::string &line) { return line.size() >= 2 && line[1] == '8'; }
 
 }  // namespace
 
@@ -53,25 +43,47 @@ PipeKind PipeKindOf(const char *fname)
     return PIPE_NONE;
 }
 
-std::vector<PipePiece> PipePieces(const FlomaText &text)
+std::vector<std::string> PipeLines(const FlomaText &text)
 {
-    std::vector<PipePiece> pieces;
-    for (const std::string &line : text.lines)
-        AddLine(line, true, &pieces);
+    std::vector<std::string> lines = text.lines;
     if (text.hasLast)
-        AddLine(text.last, false, &pieces);
-    return pieces;
+        lines.push_back(text.last);
+    return lines;
 }
 
-std::vector<PipePiece> PipeSplit(const char *data, size_t size)
-{
-    return PipePieces(FlomaSplit(data, size));
-}
-
-int PipeReadFile(const char *path, std::vector<PipePiece> *pieces)
+int PipeReadFile(const char *path, std::vector<std::string> *lines)
 {
     FlomaText text;
     int rc = FlomaReadText(path, &text);
-    *pieces = rc == FLOMA_OK ? PipePieces(text) : std::vector<PipePiece>();
+    *lines = rc == FLOMA_OK ? PipeLines(text) : std::vector<std::string>();
     return rc;
+}
+
+bool PipeMergeShapes(const std::vector<std::string> &first, const std::vector<std::string> &second,
+                     std::vector<std::string> *merged)
+{
+    merged->clear();
+    if (first.size() < PIPE_SHAPE_HEAD || second.size() < PIPE_SHAPE_HEAD)
+        return false;
+    for (size_t i = 0; i < PIPE_SHAPE_HEAD; i++) {
+        std::string line = first[i];
+        size_t end = line.find_last_not_of(' ');
+        line.erase(end == std::string::npos ? 0 : end + 1);
+        line += second[i].size() > 2 ? second[i].substr(2) : std::string();
+        merged->push_back(line);
+    }
+    // The runs of "8" lines, first file's then second file's, and where each
+    // run ended.
+    size_t ends[2];
+    const std::vector<std::string> *files[2] = {&first, &second};
+    for (int f = 0; f < 2; f++) {
+        size_t i = PIPE_SHAPE_HEAD;
+        while (i < files[f]->size() && EightLine((*files[f])[i]))
+            merged->push_back((*files[f])[i++]);
+        ends[f] = i;
+    }
+    for (int f = 0; f < 2; f++)
+        for (size_t i = ends[f]; i < files[f]->size(); i++)
+            merged->push_back((*files[f])[i]);
+    return true;
 }

@@ -1,13 +1,19 @@
 // A stand-in for an outside program (the engine, the graph display, the
 // sibling programs): it appends one line to "standins.log" in the current
 // directory, "<name>|<command line>", and for the engine also what
-// "qexec.TEM" held, "qexec.TEM|<first line>".  Then it ends.
+// "qexec.TEM" held, "qexec.TEM|<first line>"; the graph display program
+// keeps a copy of the graph command file it was started on, "plotview.tmp",
+// as "plotview.seen" ("plotview.seen" is removed when there is none).  Then
+// it ends.
 #include <windows.h>
 #include <stdio.h>
 #include <string.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmd, int)
 {
+    // The copy stands before the record that tells the test the program ran.
+    if (strcmp(STANDIN_NAME, "plotview") == 0 && !CopyFileA("plotview.tmp", "plotview.seen", FALSE))
+        DeleteFileA("plotview.seen");
     FILE *log = fopen("standins.log", "ab");
     if (!log)
         return 1;

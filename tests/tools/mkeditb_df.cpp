@@ -1,6 +1,7 @@
 // window-free: writes EDITB's defaults file, and the sample saved input,
 // with the framework's own saved input writer.  Both route the sample storm
-// through a small sewer: inlets 10 and 20, two circular conduits, manholes.
+// through a small sewer: inlets 10 and 20, two circular conduits, manholes;
+// the element grid has room for 100 elements.
 //   - the defaults take the runoff interface file EDITA001.int (two
 //     pollutants, SS and BOD);
 //   - the sample input takes the hydrograph program's STORM.hp set and
@@ -104,6 +105,9 @@ void Common(const char *description, const char *inflow)
     Row(3, 4, {"30", "100", "20", "", "Manhole", "0", "0", "0", "0", "0", "0", "0"});
     Row(3, 5, {"200", "30", "", "", "Circular", "800", "2.5", "0.004", "0.013", "0", "1", "0"});
     Row(3, 6, {"40", "200", "", "", "Manhole", "0", "0", "0", "0", "0", "0", "0"});
+    // The element grid has as many rows as the deck writer scans, so that a
+    // whole sewer system fits (no program adds grid rows).
+    SI[3].nrows = 100;
     Form(5, {"0", "0", "0", "0", "0", "0", "0", "0"});
     Column(6, 2, 12, "0");
     for (int c = 2; c <= 4; c++)

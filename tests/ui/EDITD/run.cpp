@@ -69,7 +69,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
 TEST_F(Run, NoDeckWithoutAnOutfall)
 {
     ui::WriteFile("no_outfall.run", "previous deck\r\n");
-    ui::RunProgram("EDITD", "/rno_outfall.inp");
+    EXPECT_EQ(1, ui::RunProgram("EDITD", "/rno_outfall.inp"));
     EXPECT_EQ("*** no_outfall.inp ***\r\nAt least one outfall junction type is required.\r\n",
               ui::ReadFile("errlog.log"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("no_outfall.run"));
@@ -118,12 +118,44 @@ TEST_F(Run, DeckThatCannotBeWrittenIsReported)
 {
     ui::WriteFile("dyn_circular.run", "previous deck\r\n");
     CreateDirectoryA("dyn_circular.run.new", 0);
-    ui::RunProgram("EDITD", "/rdyn_circular.inp");
+    EXPECT_EQ(1, ui::RunProgram("EDITD", "/rdyn_circular.inp"));
     RemoveDirectoryA("dyn_circular.run.new");
     EXPECT_EQ("*** dyn_circular.inp ***\r\nThe file dyn_circular.run cannot be created. The deck was not written.\r\n",
               ui::ReadFile("errlog.log"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("dyn_circular.run"));
     EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
+// A damaged copy of a saved input: reported, no deck, no engine, exit code 1.
+TEST_F(Run, DamagedInputGivesNoDeck)
+{
+    std::string good = ui::ReadFile("harbor.inp");
+    std::string rows = good;
+    size_t at = rows.find("16 2 5 ");
+    ASSERT_NE(std::string::npos, at);
+    rows.replace(at, 7, "16 2 5 32000 ");
+    struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside the orifices", good.substr(0, good.find("9 6 5 ") + 40)},
+        {"pump depths beyond their grid", rows},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::WriteFile("damaged.inp", c.bytes);
+        ui::WriteFile("damaged.run", "previous deck\r\n");
+        DeleteFileA("errlog.log");
+        DeleteFileA("standins.log");
+        EXPECT_EQ(1, ui::RunProgram("EDITD", "/rdamaged.inp"));
+        std::string log = ui::ReadFile("errlog.log");
+        EXPECT_EQ(0u, log.find("*** damaged.inp ***\r\nThe file ")) << log;
+        EXPECT_NE(std::string::npos, log.find(" is damaged: ")) << log;
+        EXPECT_EQ("previous deck\r\n", ui::ReadFile("damaged.run"));
+        EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    }
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }

@@ -236,6 +236,66 @@ TEST_F(EditdScreens, ClicksOnTheOpenScreenGrayAndSwitch)
     EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
 }
 
+TEST_F(EditdScreens, ScreenSwitchedOnDuringAPassOpensAsThatPassSays)
+{
+    // Pass 1 was regrayed with its own structure; moving to pass 2 skipped
+    // the screen, hidden there.  Made that kind of junction or conduit on the
+    // open screen, pass 2 then opens the screen by its own stored type: the
+    // fields that type needs can be typed into, the grid after it has pass
+    // 2's rows.
+    struct Case {
+        std::vector<std::pair<std::pair<int, int>, const char *>> pass1, pass2;  // ((screen, field), value)
+        int s, field;
+        const char *pick;  // drop-down text to pick on screen s, 0 for a click
+        std::vector<int> next;  // the screens Next then opens
+        std::vector<int> enabled, disabled;  // fields of the last of them
+        int grid, rows;  // a grid's rows afterwards (0: none)
+    } cases[] = {
+        {{{{6, 11}, "T"}, {{15, 3}, "Dynamic head"}},
+         {{{6, 11}, "F"}, {{15, 3}, "Off-line"}},
+         6, 11, 0, {15}, {7, 8, 9, 10}, {11, 12, 13, 14, 15, 16}, 0, 0},
+        {{{{6, 6}, "T"}, {{7, 3}, "F"}, {{7, 4}, "T"}, {{7, 8}, "7"}},
+         {{{6, 6}, "F"}, {{7, 3}, "T"}, {{7, 4}, "F"}},
+         6, 6, 0, {7}, {7}, {8, 9, 10}, 8, 7},
+        {{{{3, 5}, "HEC-2 format"}, {{4, 5}, "7"}},
+         {{{3, 5}, "Circular"}, {{4, 5}, "4"}},
+         3, 5, "HEC-2 format", {4, 5}, {}, {}, 5, 4},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        n++;
+        Readfile("EDITD.DF");
+        for (const auto &fv : c.pass1)
+            Store(fv.first.first, fv.first.second, 1, fv.second);
+        for (const auto &fv : c.pass2)
+            Store(fv.first.first, fv.first.second, 2, fv.second);
+        Gray_Display_All();
+        SetGroupPass(c.s == 3 ? 5 : 18, 2, 1);
+        HWND dlg = Open(c.s, 2);
+        ASSERT_TRUE(dlg) << "case " << n;
+        if (c.pick)
+            ed::Pick(Ctl(dlg, c.s, c.field), c.pick);
+        else
+            ed::Click(Ctl(dlg, c.s, c.field));
+        for (int want : c.next) {
+            ui::Command(501);  // Next
+            ASSERT_EQ(screen, want) << "case " << n;
+            EXPECT_EQ(SI[screen].curinst, 2) << "case " << n;
+        }
+        for (int f : c.enabled)
+            EXPECT_TRUE(IsWindowEnabled(Ctl(hDlgSCREEN, screen, f))) << "case " << n << " field " << f;
+        for (int f : c.disabled)
+            EXPECT_FALSE(IsWindowEnabled(Ctl(hDlgSCREEN, screen, f))) << "case " << n << " field " << f;
+        if (c.grid == 8) {
+            EXPECT_EQ(SI[8].display, 0) << "case " << n << ": a constant area has no points";
+        } else if (c.grid) {
+            EXPECT_EQ(SI[c.grid].nrows, c.rows) << "case " << n;
+        }
+        CloseScreen();
+    }
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+}
+
 TEST_F(EditdScreens, CheckingOneOutfallGateClearsTheOther)
 {
     Store(6, 13, 2, "T");

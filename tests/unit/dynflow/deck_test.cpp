@@ -162,6 +162,31 @@ TEST_F(EditdStore, CountsNeverReachBeyondTheirRows)
     EXPECT_TRUE(Cards(deck, "I1").empty());
 }
 
+TEST_F(EditdStore, EmptyNumbersKeepTheirPlaceOnTheCards)
+{
+    // A junction or conduit number left empty (EDITD.DF leaves the junctions
+    // that structures discharge to empty) is written as 0: the fields after
+    // it stay where the engine reads them.
+    Put(3, 3, 2, "");
+    Put(6, 1, 2, "");
+    Put(6, 7, 1, "T");
+    Put(9, 2, 1, "");
+    Put(6, 9, 1, "T");
+    Put(13, 2, 1, "  ");
+    Put(6, 11, 1, "T");
+    Put(15, 2, 1, "");
+    Put(6, 12, 2, "T");
+    std::string deck = DeckBytes();
+    EXPECT_EQ(Cards(deck, "C1")[1], "C1 1002 20 0 0.000000 1 0.000000 2.000000 0.000000 300.000000 0.000000 0.000000 "
+                                    "0.013000 0.000000 0.000000");
+    EXPECT_EQ(Cards(deck, "D1")[1], "D1 0 109.000000 99.500000 0.000000 0.000000");
+    EXPECT_EQ(Cards(deck, "F1"), std::vector<std::string>{"F1 10 0 2 1.000000 0.600000 0.000000"});
+    EXPECT_EQ(Cards(deck, "G1"), std::vector<std::string>{"G1 10 0 1 2.000000 4.000000 5.000000 3.300000"});
+    EXPECT_EQ(Cards(deck, "H1"), std::vector<std::string>{
+                                     "H1 1 10 0 5.000000 10.000000 15.000000 100.000000 200.000000 500.000000 0.000000"});
+    EXPECT_EQ(Cards(deck, "I1"), (std::vector<std::string>{"I1 0 1", "I1 30 2"}));
+}
+
 TEST_F(EditdStore, ListsEndAtTheirFirstEmptyRow)
 {
     // The count of a list is its leading non-empty rows; it becomes the

@@ -46,6 +46,21 @@ inline std::string Write(const std::string &path, const std::string &bytes)
     return path;
 }
 
+// A whole file's bytes ("" when it cannot be read).
+inline std::string Read(const std::string &path)
+{
+    std::string out;
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    fclose(f);
+    return out;
+}
+
 // The bytes of a description; the test fails on a wrong description.
 inline std::string Int(const std::string &description)
 {

@@ -3,6 +3,8 @@
 // is its description's, and the sample inputs agree with the sample files.
 #include "editb_fixture.h"
 
+#include "transportdeck.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -26,6 +28,9 @@ TEST_F(EditbStore, ShippedInputsAreTheWritersOwnBytes)
         ASSERT_EQ(Readfile(file.c_str()), 0);
         ASSERT_EQ(Savefile("again.INP"), 0);
         EXPECT_EQ(Bytes("again.INP"), shipped) << file;
+        // The element grid has as many rows as the deck writer scans: no
+        // program adds grid rows, so these are all an engineer can fill.
+        EXPECT_EQ(SI[3].nrows, 100) << file;
     }
 }
 
@@ -63,5 +68,9 @@ TEST_F(EditbStore, SampleInputsPassTheEditorsChecks)
                     EXPECT_LE(EditbFieldRule(s, c, 1, v.c_str()), 0) << file << " (" << s << "," << c << ")";
                 }
         }
+        // And Run writes its deck.
+        snprintf(inputfilename, sizeof inputfilename, "%s", "SAMPLE.INP");
+        std::string message;
+        EXPECT_EQ(WriteTransportDeck(&message), TRN_OK) << file << ": " << message;
     }
 }

@@ -1,0 +1,168 @@
+// Run of CALBA: the current selection alone, with no selection dialog,
+// framed by the calibration lines of the graph command file; the same from
+// the batch run, which also checks the observed rows.
+#include "../PLOTA/plota_ui.h"
+
+#include "menus.h"
+#include "plotstate.h"
+
+#include "../tools/intspec.h"
+
+#include <dlgs.h>
+
+using plota::Ctl;
+
+namespace {
+
+bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
+
+class CalbaRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const char *f : {"EDITA001.INT", "EDITA001.inp", "CALBA001.INP", "CALBA002.INP"})
+            ASSERT_TRUE(plota::CopySample("CALBA", f)) << f;
+    }
+    void SetUp() override
+    {
+        for (const char *f : {"plotview.tmp", "plotview.seen", "standins.log", "errlog.log"})
+            DeleteFileA(f);
+    }
+};
+
+TEST_F(CalbaRun, RunDrawsTheCurrentSelection)
+{
+    ui::Start();
+    int dialogs = 0;
+    // Opened as a user does; after that no dialog is to be shown.
+    ui::OnDialog([](HWND dlg) {
+        SetDlgItemTextA(dlg, cmb13, "CALBA001.INP");
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+    });
+    ui::AnswerBoxes({IDNO});
+    ui::Command(IDM_OPEN);
+    ui::Pump(10);
+    ui::OnDialog([&dialogs](HWND dlg) {
+        dialogs++;
+        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    ASSERT_EQ(std::string(inputfilename), "CALBA001.INP");
+    ui::TakeBoxes();
+
+    ui::Command(IDM_RUN);
+    ui::Pump(5);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    std::string text = ui::ReadFile("plotview.tmp");
+    const std::string head = "OPTION OBSERVE\r\n"
+                             "TOPTITLE Computed and observed flow at inlet 10, May 14, 1991\r\n"
+                             "TOTVIEW 1\r\n"
+                             "TITLE Flow Rate vs. Time\r\n";
+    EXPECT_EQ(plota::Head(text, head), head);
+    EXPECT_EQ(plota::Lines(text, "TITLE "), (std::vector<std::string>{"TITLE Flow Rate vs. Time",
+                                                                      "TITLE Observed vs. Predicted"}));
+    // The observed series: the 14 complete rows, all in the period.
+    EXPECT_EQ(plota::Lines(text, "NPOINTS "), (std::vector<std::string>{"NPOINTS 145", "NPOINTS 14", "NPOINTS 14"}));
+    EXPECT_NE(text.find("\r\nTABLE \r\nVolume\r\nPeak Flow\r\nTime to Peak\r\nDuration\r\n"), std::string::npos);
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+    EXPECT_EQ(observe_nrows, 14);
+
+    // A changed description is saved first and titles the run.
+    HWND dlg = hDlgSCREEN;
+    ASSERT_TRUE(dlg);
+    plota::Type(dlg, Ctl(dlg, 1, 1), "Inlet 10 after the change");
+    ui::AnswerBoxes({IDOK});
+    ui::Command(IDM_RUN);
+    ui::Pump(5);
+    ui::AnswerBoxes({});
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
+              "[Run Graphics] Current selections will be saved to the current filename.\n");
+    const std::string changedhead = "OPTION OBSERVE\r\nTOPTITLE Inlet 10 after the change\r\nTOTVIEW 1\r\n";
+    EXPECT_EQ(plota::Head(ui::ReadFile("plotview.tmp"), changedhead), changedhead);
+    EXPECT_EQ(ui::ReadFile("CALBA001.INP").substr(0, 35), "1 20 1 1 Inlet 10 after the change\r");
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(dialogs, 0);
+    ui::OnDialog(nullptr);
+}
+
+TEST_F(CalbaRun, TheBatchRunDrawsTheSelectionNamed)
+{
+    EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA002.INP"), 0);
+    const std::string head = "OPTION OBSERVE\r\n"
+                             "TOPTITLE Computed and observed TSS at inlet 10, May 14, 1991\r\n"
+                             "TOTVIEW 1\r\n"
+                             "TITLE Concentration vs. Time\r\n";
+    EXPECT_EQ(plota::Head(ui::ReadFile("plotview.tmp"), head), head);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "");
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+
+    // An observed row with a blank day: logged, nothing drawn.
+    std::string sel = ui::ReadFile("CALBA002.INP");
+    size_t grid = sel.find("3 16 1 14 ");
+    ASSERT_NE(grid, std::string::npos);
+    // Column 3 (the day) of row 2: the 14 + 14 + 2nd value after the header.
+    size_t at = grid + 10;
+    for (int i = 0; i < 14 * 2 + 1; i++)
+        at = sel.find("\r\n", at) + 2;
+    ASSERT_EQ(sel.substr(at, 4), "14\r\n");
+    sel.replace(at, 2, "");
+    ui::WriteFile("BADOBS.INP", sel);
+    DeleteFileA("plotview.tmp");
+    DeleteFileA("standins.log");
+    EXPECT_NE(ui::RunProgram("CALBA", "/rBADOBS.INP"), 0);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "*** BADOBS.INP ***\r\nYou must enter a value for this field.\r\n");
+    EXPECT_FALSE(Exists("plotview.tmp"));
+}
+
+// A calibration run worked out by hand: flows 1, 3, 2, 0 at hours 0 to 3;
+// observed 1.5, 2.5, 3, 0.5 at the same hours.  Volumes are the trapezoids
+// of the flows over 3600 s (computed 1800 + 7200 + 9000 + 3600 = 21600,
+// the first from a flow of 0 before it; observed 7200 + 9900 + 6300 =
+// 23400); each observation pairs with the step at its time.
+TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
+{
+    ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\n"
+                                             "step 91001 0 3600 1\n"
+                                             "step 91001 3600 3600 3\n"
+                                             "step 91001 7200 3600 2\n"
+                                             "step 91001 10800 3600 0\n"));
+    plota::Selection sel;
+    sel.desc = "Inlet 7 against the gauge";
+    sel.intfile = "EDITA902.INT";
+    sel.type = 1;
+    sel.inlets = {"7       "};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = "3";
+    sel.points = 4;
+    sel.observed = {{"91", "1", "1", "0", "0", "1.5"},
+                    {"91", "1", "1", "1", "0", "2.5"},
+                    {"91", "1", "1", "2", "0", "3"},
+                    {"91", "1", "1", "3", "0", "0.5"}};
+    ui::WriteFile("CALBA901.INP", plota::SelectionFile(sel));
+    EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA901.INP"), 0);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "OPTION OBSERVE\r\n"
+                                            "TOPTITLE Inlet 7 against the gauge\r\n"
+                                            "TOTVIEW 1\r\n"
+                                            "TITLE Flow Rate vs. Time\r\n"
+                                            "NGTYPE 6\r\nNSTYLE 4096\r\nNSETS 1\r\n"
+                                            "XLABEL Hours (01/01/91 00:00  to  01/01/91 03:00)\r\n"
+                                            "YLABEL Flow (cfs)\r\n"
+                                            "LEGEND Inlet 7\r\n"
+                                            "NPOINTS 4\r\n1 0\r\n3 1\r\n2 2\r\n0 3\r\n"
+                                            "NPOINTS 4\r\n1.5 0\r\n2.5 1\r\n3 2\r\n0.5 3\r\n"
+                                            "TITLE Observed vs. Predicted\r\n"
+                                            "NGTYPE 9\r\nNSTYLE 16\r\nNSETS 1\r\n"
+                                            "XLABEL Predicted (cfs)\r\n"
+                                            "YLABEL Observed (cfs)\r\n"
+                                            "NPOINTS 4\r\n1.5 1\r\n2.5 3\r\n3 2\r\n0.5 0\r\n"
+                                            "TABLE \r\n"
+                                            "Volume\r\nPeak Flow\r\nTime to Peak\r\nDuration\r\n"
+                                            "(ft3)\r\n(cfs)\r\n(hours)\r\n(hours)\r\n"
+                                            "21600\r\n3\r\n1\r\n3\r\n"
+                                            "23400\r\n3\r\n2\r\n3\r\n");
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Run and the batch run of EDITB: the transport deck, the run template and
+// the engine start.  The batch run "EDITB.EXE /rFILE" runs as a program of
+// its own; Open and Run go through the real main window.  Both must write
+// the hand-worked decks of tests/data/editb, and so must the decks imported
+// through Import > Transport file; a deck that cannot be completed is
+// reported and leaves the previous one, no run template and no engine.
+#include "screenops.h"
+
+#include "editb_res.h"
+#include "globals.h"
+#include "menus.h"
+
+#include <gtest/gtest.h>
+
+#include <dlgs.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const kDecks[] = {"deck_iface", "deck_floma", "deck_shapes"};
+const char *const kFiles[] = {"EDITA101.int", "EDITA102.int", "RUN7.hp",    "RUN7.HP1",   "RUN7.HP2",
+                              "RUN7.HP3",     "xshap1.pip",   "XSHAP2.PIP", "xhec2a.pip", "xtank1.pip"};
+
+std::string Expected(const std::string &name)
+{
+    std::string p = std::string("Z:") + FE_TESTDATA + "/editb/" + name + ".run";
+    for (char &c : p)
+        if (c == '/')
+            c = '\\';
+    return ui::ReadFile(p);
+}
+
+bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// File Open through the open dialog, typing the file name.
+void Open(const std::string &file)
+{
+    ui::OnDialog([file](HWND dlg) {
+        SetDlgItemTextA(dlg, cmb13, file.c_str());
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+    });
+    ui::AnswerBoxes({IDNO});  // a save question for the input before
+    ui::Command(IDM_OPEN);
+    ui::Pump(10);
+    ui::OnDialog(nullptr);
+    ui::AnswerBoxes({});
+}
+
+// Import > Transport file with the deck's name typed into the dialog and the
+// question answered Yes; the boxes shown.
+std::vector<ui::Box> Import(const std::string &file)
+{
+    ui::OnDialog([file](HWND dlg) {
+        SetDlgItemTextA(dlg, edt1, file.c_str());
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    ui::AnswerBoxes({IDYES});
+    ui::Command(IDM_IMPORT_TRANSPORT);
+    ui::Pump(5);
+    ui::OnDialog(nullptr);
+    ui::AnswerBoxes({});
+    return ui::TakeBoxes();
+}
+
+// An input whose pollutant grid names one pollutant the interface file
+// does not list: the checks pass it, the deck cannot be completed.
+void WriteBadPollutantInput(const std::string &file)
+{
+    std::string inp = ui::ReadFile("deck_iface.inp");
+    size_t at = inp.find("\r\nCOLI\r\n");
+    ASSERT_NE(std::string::npos, at);
+    inp.replace(at, 8, "\r\nTSS\r\n");
+    ASSERT_TRUE(ui::WriteFile(file, inp));
+}
+
+class Run : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const char *d : kDecks)
+            ASSERT_TRUE(ui::CopyTestData(std::string("editb/") + d + ".inp", std::string(d) + ".inp")) << d;
+    }
+    void SetUp() override
+    {
+        for (const char *f : kFiles)
+            ASSERT_TRUE(ui::CopyTestData(std::string("editb/") + f, f)) << f;
+        DeleteFileA("standins.log");
+        DeleteFileA("qexec.TEM");
+        DeleteFileA("errlog.log");
+        for (const char *d : kDecks)
+            DeleteFileA((std::string(d) + ".run").c_str());
+        ui::TakeBoxes();
+    }
+};
+
+TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine)
+{
+    for (const char *d : kDecks) {
+        SCOPED_TRACE(d);
+        std::string name = d;
+        DeleteFileA("standins.log");
+        ASSERT_EQ(0, ui::RunProgram("EDITB", "/r" + name + ".inp"));
+        EXPECT_EQ("", ui::ReadFile("errlog.log"));
+        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".run"));
+        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
+        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
+    }
+}
+
+TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
+{
+    ui::Start();
+    for (const char *d : kDecks) {
+        SCOPED_TRACE(d);
+        std::string name = d;
+        DeleteFileA("standins.log");
+        Open(name + ".inp");
+        ASSERT_EQ(name + ".inp", std::string(inputfilename));
+        ui::Command(IDM_RUN);
+        EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".run"));
+        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
+        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
+    }
+    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
+    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ui::Pump(20);
+    ui::Screenshot(hWndMain, "editb_after_run");
+}
+
+// The decks imported through Import > Transport file: the interface-mode
+// deck gives itself again on Run and, from the input saved after the
+// import, in the batch run (only the output interface file it names follows
+// the new input's name); the others are reported as the import leaves them.
+TEST_F(Run, ImportedDecksRunToTheSameDecks)
+{
+    ui::Start();
+    ASSERT_TRUE(ui::CopyTestData("editb/deck_iface.run", "editb_iface.dat"));
+    std::vector<ui::Box> boxes = Import("editb_iface.dat");
+    EXPECT_EQ("[Import] Are you sure you want to exit the current input file?\n", ui::BoxTexts(boxes));
+    std::string input = inputfilename;
+    std::string base = input.substr(0, input.find('.'));
+    std::string want = Expected("deck_iface");
+    std::string assign = "@   9   'deck_iface.int'";
+    ASSERT_NE(std::string::npos, want.find(assign));
+    want.replace(want.find(assign), assign.size(), "@   9   '" + base + ".int'");
+
+    ui::Command(IDM_RUN);
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ(want, ui::ReadFile(base + ".run"));
+
+    ui::Command(IDM_SAVE);
+    DeleteFileA((base + ".run").c_str());
+    ASSERT_EQ(0, ui::RunProgram("EDITB", "/r" + input));
+    EXPECT_EQ("", ui::ReadFile("errlog.log"));
+    EXPECT_EQ(want, ui::ReadFile(base + ".run"));
+
+    const struct {
+        const char *deck, *message;
+    } refused[] = {
+        {"deck_floma", "Runoff interface file is not found, Import process was not completed."},
+        {"deck_shapes", "Couldn't import user-defined pipe, Import process was not completed."},
+    };
+    for (const auto &r : refused) {
+        std::string file = std::string("editb_") + (r.deck + 5) + ".dat";
+        ASSERT_TRUE(ui::CopyTestData(std::string("editb/") + r.deck + ".run", file));
+        boxes = Import(file);
+        ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
+        EXPECT_EQ("Error", boxes[1].caption);
+        EXPECT_EQ(r.message, boxes[1].text);
+    }
+}
+
+// A deck that cannot be completed: reported (in the batch run, logged), the
+// previous deck kept, no run template, no engine.
+TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
+{
+    // The batch run: a pollutant the interface file does not list.
+    WriteBadPollutantInput("badpoll.inp");
+    ui::WriteFile("badpoll.run", "previous deck\r\n");
+    EXPECT_EQ(1, ui::RunProgram("EDITB", "/rbadpoll.inp"));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("badpoll.run"));
+    EXPECT_FALSE(Exists("badpoll.run.new"));
+    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_EQ("*** badpoll.inp ***\r\nInvalid Pollutant found or error reading FLOMA file.\r\n",
+              ui::ReadFile("errlog.log"));
+    // A hydrograph-program companion that is missing is reported by the
+    // check of the inflow file, before any deck.
+    DeleteFileA("errlog.log");
+    DeleteFileA("RUN7.HP3");
+    ui::WriteFile("deck_floma.run", "previous deck\r\n");
+    EXPECT_EQ(1, ui::RunProgram("EDITB", "/rdeck_floma.inp"));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_floma.run"));
+    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_EQ("*** deck_floma.inp ***\r\nERROR opening Input data files, No data found.\r\n", ui::ReadFile("errlog.log"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+
+    // Open and Run: the message in a box.
+    ui::Start();
+    const struct {
+        const char *input;
+        const char *remove;
+        const char *boxes;
+    } cases[] = {
+        {"badpoll.inp", nullptr, "[Error] Invalid Pollutant found or error reading FLOMA file.\n"},
+        {"deck_shapes.inp", "xtank1.pip",
+         "[Error] The pipe file xtank1.pip cannot be read. The model input deck deck_shapes.run was not written.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.input);
+        Open(c.input);
+        std::string deck = std::string(c.input).substr(0, std::string(c.input).find('.')) + ".run";
+        ui::WriteFile(deck, "previous deck\r\n");
+        if (c.remove)
+            DeleteFileA(c.remove);
+        ui::TakeBoxes();
+        ui::Command(IDM_RUN);
+        EXPECT_EQ(c.boxes, ui::BoxTexts(ui::TakeBoxes()));
+        EXPECT_EQ("previous deck\r\n", ui::ReadFile(deck));
+        EXPECT_FALSE(Exists(deck + ".new"));
+        EXPECT_FALSE(Exists("qexec.TEM"));
+    }
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The transport deck import on hand-written decks: what each card stores,
+// the groups and their counts, the reader's variants (E1 default-ratio lines,
+// key-less continuation lines), and every message of a deck that cannot be
+// imported.
+#include "editb_fixture.h"
+
+#include "transportimport.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string Bytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const std::string kHead = "QL 1 8 0\r\nQM 7 1 2 3 10 11 12 13\r\n@   8   'EDITA101.int'\r\n$TRANSPORT\r\n"
+                          "A1 'Imported'\r\nA1 ''\r\n";
+const std::string kB1 = "B1 24 0 0 0 0 1 2 4 900515 0 1\r\n";
+
+class TransportImport : public EditbStore {
+protected:
+    void SetUp() override
+    {
+        EditbStore::SetUp();
+        File("EDITA101.int", Bytes(SourcePath("tests/data/editb/EDITA101.int")));
+    }
+    // Imports deck text from memory; the result, the message in *message.
+    static int Import(const std::string &deck, std::string *message = nullptr)
+    {
+        CardReader r(CardTransportRatios);
+        r.OpenBuffer(deck.data(), deck.size());
+        std::string m;
+        int rc = Import_Editb(r, m);
+        if (message)
+            *message = m;
+        return rc;
+    }
+};
+
+}  // namespace
+
+TEST_F(TransportImport, EveryMessageOfADeckThatCannotBeImported)
+{
+    std::string e1s;
+    for (int i = 1; i <= 101; i++)
+        e1s += "E1 " + std::to_string(i) + " 0 0 0 19\r\n";
+    std::string f1s = "B1 24 0 0 0 0 1 12 4 900515 0 1\r\n";
+    for (int i = 1; i <= 12; i++)
+        f1s += "F1 1 ' ' ' ' 0\r\n";
+    struct Case {
+        std::string deck;
+        int result;
+        std::string message;
+    } cases[] = {
+        {kHead + kB1 + "E1 10 0 0 0 19\r\nC1 0 0\r\n", -1, "Data cards in wrong order"},
+        {kHead + "C1 0 0\r\n", -2, "B1 line missing"},
+        {"QL 1 8 0\r\n$ANUM\r\n", 4, "Alphanumeric label is not supported"},
+        {"QL 1 8 0\r\n@ 8 'EDITA101.int'\r\n$TRANSPORT\r\nA1 'x'\r\nB1 1\r\n", 699, "Second A1 line missing"},
+        {"QL 1 8 0\r\n@ 8 'EDITA404.int'\r\n$TRANSPORT\r\n", 3, "Runoff interface file is not found"},
+        {"QL 1 8 0\r\n@ 8 '" + std::string(77, 'X') + ".int'\r\n", 3, "Runoff interface file is not found"},
+        // A deck fed by the hydrograph program names only the output file.
+        {"QL 1 8 9\r\n@   9   'RUN7.int'\r\n$TRANSPORT\r\n", 6, "Runoff interface file is not found"},
+        // A runoff deck: the interface file it names is its output.
+        {"QL 1 0 8\r\nQM 7 20 21 30 40 50 60 70\r\n@ 8 'EDITA101.int'\r\n$RUNOFF\r\nA1 'r'\r\nA1 ''\r\n"
+         "B1 0 0 2 0 0 1 0 0 14 5 91\r\n$ENDPROGRAM",
+         -3, "Not a transport deck ($TRANSPORT line missing)"},
+        {"", -3, "Not a transport deck ($TRANSPORT line missing)"},
+        {kHead + kB1 + "X1 1\r\n", 929, "Unexpected X1 data group"},
+        {kHead + kB1 + "E5 1\r\n", 743, "Unexpected E5 data group"},
+        {"QL 1 8 0\r\n@ 8 'EDITA101.int'\r\n$TRANSPORT\r\n$RUNOFF\r\n", 442, "Unexpected $RUNOFF data group"},
+        {kHead + kB1 + "$RUNOFF\r\n", -1, "Data cards in wrong order"},
+        {kHead + kB1 + e1s, 739, "Unexpected E1 data group"},  // more elements than the grid holds
+        {kHead + f1s, 749, "Unexpected F1 data group"},        // more pollutants than the grid holds
+        // User-defined pipes are skipped to the end, then reported.
+        {kHead + kB1 + "C1 1 0\r\nD1 1\r\nD8 1 2\r\nE1 10 0 0 0 17\r\nE2 1\r\nG1 1\r\nG9 2\r\nGX\r\nH1\r\n$ENDPROGRAM\r\n",
+         -1, "Couldn't import user-defined pipe"},
+    };
+    for (const Case &c : cases) {
+        std::string message;
+        EXPECT_EQ(c.result, Import(c.deck, &message)) << c.deck;
+        EXPECT_EQ(c.message, message) << c.deck;
+    }
+    std::string message;
+    EXPECT_EQ(IMPORT_NODECK, Import_Editb("none.dat", message));
+    EXPECT_EQ("Deck none.dat cannot be read", message);
+}
+
+TEST_F(TransportImport, ControlCardsAndLists)
+{
+    // A runoff block before the transport block is passed over.
+    std::string deck = "QL 1 8 9\r\nQM 7 1 2 3 10 11 12 13\r\n@   8   'EDITA101.int'\r\n@   9   'OUT.int'\r\n"
+                       "$RUNOFF\r\nA1 'runoff'\r\nA1 ''\r\nB1 0 0 2 0 0 1 0 0 14 5 91\r\nZ9 1\r\n$ENDPROGRAM\r\n"
+                       "$TRANSPORT\r\nA1 'Storm of the O''Hare sewer, '\r\nA1 'second half'\r\n"
+                       "B1 24 0 2 1 3 1 2 4 900515 1 7\r\n"
+                       "B2 30 0.0001 2 1.5 0.0000141 123456.789062\r\nB3 0 1 0 1\r\nC1 0 1\r\n"
+                       "H1 30 40 50\r\nI2 2 100 200\r\nJ1 10 20\r\nJ2 40\r\n"
+                       "K1 0.5 0.2 0.3 0.1 10 20 30\r\nK2 1 2 3 4 5 6 7 8 9 10 11 12\r\n"
+                       "L1 1 2 3 4 5 6 7\r\nL3 7 6 5 4 3 2 1\r\n$ENDPROGRAM\r\nX9 after the end\r\n";
+    std::string message;
+    ASSERT_EQ(0, Import(deck, &message)) << message;
+    EXPECT_EQ("EDITA101.int", Get(1, 2));
+    EXPECT_EQ("Storm of the O'Hare sewer, second half", Get(1, 1));
+    EXPECT_EQ("24", Get(1, 8));
+    EXPECT_EQ("4", Get(1, 9));
+    EXPECT_EQ("05/15/90", Get(1, 6));
+    EXPECT_EQ("F", Get(2, 5));
+    EXPECT_EQ("T", Get(2, 6));
+    EXPECT_EQ("2", Get(2, 7));
+    EXPECT_EQ(2, SI[4].nrows);
+    EXPECT_EQ("F", Get(13, 1));
+    EXPECT_EQ("F", Get(13, 2));
+    EXPECT_EQ("7", Get(13, 3));
+    // Numbers as the deck wrote them; one longer than its field with the
+    // fewest digits that keep its value.
+    EXPECT_EQ("30", Get(1, 10));
+    EXPECT_EQ("0.0000141", Get(1, 4));
+    EXPECT_EQ("123456.79", Get(1, 5));
+    EXPECT_EQ((std::vector<std::string>{"T", "F", "T"}), (std::vector<std::string>{Get(2, 1), Get(2, 2), Get(2, 3)}));
+    EXPECT_EQ(3, SI[14].nrows);
+    EXPECT_EQ("50", Row(14, 1, 3));
+    EXPECT_EQ(2, SI[17].nrows);
+    EXPECT_EQ("200", Row(17, 1, 2));
+    EXPECT_EQ(2, SI[15].nrows);
+    EXPECT_EQ("20", Row(15, 1, 2));
+    EXPECT_EQ(1, SI[16].nrows);
+    EXPECT_EQ("40", Row(16, 1, 1));
+    // K1: the four values and one per pollutant.
+    EXPECT_EQ("20", Get(5, 6));
+    EXPECT_EQ("0", Get(5, 7));  // the default
+    EXPECT_EQ("12", Row(6, 2, 12));
+    EXPECT_EQ("7", Row(7, 2, 7));
+    EXPECT_EQ("1", Row(7, 4, 7));
+}
+
+TEST_F(TransportImport, GroupsAndTheirCounts)
+{
+    std::string deck = kHead + kB1 +
+                       // An E1 default-ratio line: field 6 replaced by 4.5 and
+                       // field 12 by 1.2 on the cards after it; a card of type 16.
+                       "E1 -2 0 0 0 0 4.5 0 0 0 0 0 1.2\r\n"
+                       "E1 10 0 0 0 19 1 2 3 4 5 6 7\r\nE1 20 10 0 0 16 1 2 3 4 5 6\r\n"
+                       "F1 2 ' ' ' ' 0 1 2 3 4 5 6 7 8 9 10 11\r\nF1 9 ' ' ' ' 0\r\nF1 1 ' ' ' ' 0\r\n"
+                       // 12 values and a line of 12 more without a key; 24 on one line.
+                       "M1 1 2 3 4 5 6 7 8 9 10 11 12\r\n   13 14 15 16 17 18 19 20 21 22 23 24\r\n"
+                       "M2 " + [] { std::string s; for (int i = 1; i <= 24; i++) s += " " + std::to_string(i * 10); return s; }() +
+                       "\r\nN1 2 1 1 3 100 110 0\r\nP1 7 1 2 3\r\nP1 8 1 2 3\r\n"
+                       "Q1 1 30 3 2 0 1 1 2 3 4 5 6 7 8 9 10 11 12 13\r\nQ1 2 31 9 9 9 9\r\nQ1 3 32 1 1 0 0\r\n"
+                       "Q1 4 33 1 1 0 0\r\n$ENDPROGRAM\r\n";
+    std::string message;
+    ASSERT_EQ(0, Import(deck, &message)) << message;
+    EXPECT_EQ("4.5", Row(3, 6, 1));
+    EXPECT_EQ("2", Row(3, 7, 1));
+    EXPECT_EQ("1.2", Row(3, 12, 1));
+    EXPECT_EQ("Manhole", Row(3, 5, 1));
+    EXPECT_EQ("", Row(3, 5, 2));
+    EXPECT_EQ("10", Row(3, 2, 2));
+    // The pollutants by their positions among the interface file's names; the
+    // third card is beyond B1's count.
+    EXPECT_EQ("BOD", Row(4, 1, 1));
+    EXPECT_EQ("11", Row(4, 14, 1));
+    EXPECT_EQ("", Row(4, 1, 2));
+    EXPECT_EQ(2, SI[4].nrows);
+    EXPECT_EQ("13", Row(8, 1, 13));
+    EXPECT_EQ("24", Row(8, 1, 24));
+    EXPECT_EQ("240", Row(8, 2, 24));
+    // N1's counts: one process flow, two subareas; the cards beyond dropped.
+    EXPECT_EQ("T", Get(9, 7));
+    EXPECT_EQ("1", Get(9, 2));
+    EXPECT_EQ("7", Row(11, 1, 1));
+    EXPECT_NE("8", Row(11, 1, 2));
+    EXPECT_EQ("Commercial", Row(12, 3, 1));
+    EXPECT_EQ("No metered", Row(12, 4, 1));
+    EXPECT_EQ("Thousand gal/mo", Row(12, 5, 1));
+    EXPECT_EQ("Yes", Row(12, 6, 1));
+    EXPECT_EQ("13", Row(12, 19, 1));
+    EXPECT_EQ((std::vector<std::string>{"", "", "", ""}),
+              (std::vector<std::string>{Row(12, 3, 2), Row(12, 4, 2), Row(12, 5, 2), Row(12, 6, 2)}));
+    EXPECT_NE("32", Row(12, 2, 3));
+
+    // Without N1 (dry-weather inflow off), the process flows and subareas
+    // the deck holds are taken with their counts, whatever the import before
+    // held; a unit code 0 in metric units is the metric volume.
+    Put(9, 1, "5");
+    Put(9, 2, "4");
+    std::string metric = "B1 24 0 0 0 0 1 0 4 900515 1 1\r\n";
+    ASSERT_EQ(0, Import(kHead + metric + "Q1 1 30 1 1 0 0\r\nQ1 2 31 1 1 1 0\r\n$ENDPROGRAM\r\n", &message)) << message;
+    EXPECT_EQ("2", Get(9, 1));
+    EXPECT_EQ("0", Get(9, 2));
+    EXPECT_EQ("F", Get(9, 7));
+    EXPECT_EQ("Thousand m3/mo", Row(12, 5, 1));
+    EXPECT_EQ("Thousand cfs/mo", Row(12, 5, 2));
+
+    // Fewer F1 cards than B1 counts: the card after them is no pollutant.
+    std::string three = "B1 24 0 0 0 3 1 2 4 900515 0 1\r\n";
+    ASSERT_EQ(0, Import(kHead + three + "F1 1 ' ' ' ' 0\r\nH1 30 40 50\r\n$ENDPROGRAM\r\n", &message)) << message;
+    EXPECT_EQ("SS", Row(4, 1, 1));
+    EXPECT_EQ("50", Row(14, 1, 3));
+}
