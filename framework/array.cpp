@@ -369,8 +369,9 @@ static void settext(HWND hwnd)
     InvalidateRect(hwnd, &lr, TRUE);
 }
 
-// The edit line's choices again from the field's choice list, and its
-// value selected (after InitializeScreen has rebuilt the lists).
+// The edit line's choices again from the field's choice list, its value
+// selected, and the line as wide as the new choices need, the units beside
+// it (after InitializeScreen has rebuilt the lists).
 static void refillchoices()
 {
     if (!hEditWnd || !ischoice(curcol))
@@ -380,6 +381,14 @@ static void refillchoices()
     char value[MAXVALUE + 1];
     cellvalue(curcol, currow, value);
     selectprefix(hEditWnd, value);
+    int w = comboshown(combowidth(curcol));
+    SetWindowPos(hEditWnd, 0, 0, 0, w, DY(7 * tygap + 4), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (hUnitsWnd && !oneunit) {
+        RECT er;
+        GetWindowRect(hEditWnd, &er);
+        MapWindowPoints(HWND_DESKTOP, hGridWnd, (POINT *)&er, 2);
+        SetWindowPos(hUnitsWnd, 0, er.right + 4, er.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 // Warning_Screen once for each entry onto a cell; a box it shows gives the

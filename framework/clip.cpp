@@ -2,6 +2,7 @@
 #include "clip.h"
 
 #include "delim.h"
+#include "filemenu.h"
 #include "globals.h"
 #include "storage.h"
 
@@ -267,6 +268,7 @@ int OpenIEFile(HWND hWnd, int mode, char *name)
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = name;
     ofn.nMaxFile = FE_PATHMAX;
+    ofn.lpstrInitialDir = FeDialogFolder();
     BOOL ok;
     if (mode == 2) {
         ofn.lpstrTitle = "Import";

@@ -235,18 +235,17 @@ static void OpenChosen(HWND hWnd, const char *full)
     SetCursor(old);
 }
 
-// The folder the file dialogs start in: the current one, where the input
-// files and every other file list are looked up (not the one the dialog
-// remembers from an earlier run).
-static char initialdir[FE_PATHMAX];
+const char *FeDialogFolder()
+{
+    static char initialdir[FE_PATHMAX];
+    DWORD n = GetCurrentDirectoryA(sizeof initialdir, initialdir);
+    return n == 0 || n >= sizeof initialdir ? 0 : initialdir;
+}
 
 static void InitOfn(OPENFILENAMEA &ofn, HWND hWnd, const std::vector<char> &filter, char *file, char *title)
 {
     memset(&ofn, 0, sizeof ofn);
-    DWORD n = GetCurrentDirectoryA(sizeof initialdir, initialdir);
-    if (n == 0 || n >= sizeof initialdir)
-        initialdir[0] = 0;
-    ofn.lpstrInitialDir = initialdir[0] ? initialdir : 0;
+    ofn.lpstrInitialDir = FeDialogFolder();
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = hWnd;
     ofn.hInstance = hInst;

@@ -41,6 +41,11 @@ int FeSplitPath(const char *path, char *dir, char *title);
 // -2 a read-only file of that name; the old file then stays as it was).
 int FeSaveInput(const char *filename);
 
+// The folder every file dialog starts in: the current one, where the input
+// files and every other file list are looked up (not the one the dialog
+// remembers from an earlier run); 0 when it cannot be had.
+const char *FeDialogFolder();
+
 // Shows the program's title with the input file name: "%s (%s)".
 void FeSetTitle();
 

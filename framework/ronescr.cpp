@@ -9,8 +9,9 @@
 // a file is looped or allocated on beyond what the bytes left can hold.
 // Readfile reports a damaged file (one that ends inside a screen's values,
 // holds something else where a screen's header belongs, holds a screen
-// out of order, or declares more fields, rows or instances than the screen
-// holds) once, when it is read.
+// out of order, misses a screen or ends before the last one, or declares
+// more fields, rows or instances than the screen holds) once, when it is
+// read.
 #include "ronescr.h"
 
 #include "file.h"
@@ -87,15 +88,15 @@ struct Damage {
 
 std::string Screen(int s) { return "screen " + std::to_string(s); }
 
-// Lines that a block of n fields, m instances and `lines` lines a value can
-// take: more than the bytes left means the block cannot be whole.
-bool Fits(int fh, long long n, long long m, long long lines)
+// A block of m instances of `perinst` value lines each: more lines than
+// the bytes left can hold (each but the file's last takes its line feed)
+// means the block cannot be whole.
+bool Fits(int fh, long long m, long long perinst)
 {
     long long room = (long long)bleft(fh) + 1;
-    if (n <= 0 || m <= 0 || lines <= 0)
+    if (m <= 0 || perinst <= 0)
         return true;
-    // n, m and lines are each below 2^31: n * m cannot overflow.
-    return n <= room && n * m <= room / lines;
+    return perinst <= room && m <= room / perinst;
 }
 
 // One value line: the text as stored and the line end (a value holds no
@@ -110,6 +111,22 @@ int PutLine(int fh, const char *val)
 bool HasRowCount(int s) { return SI[s].screentype == 0 || SI[s].maxrows > 0; }
 
 bool IsList(int s, int c) { return SI[s].screentype != 0 && c < MAXCONTROLS && SI[s].CI[c].controltype == 7; }
+
+// The value lines of one instance of a block of n fields of screen s with
+// the row count rc: `rows` lines (rc, at least 1) for every field of a grid
+// and every list field, one for every other field.
+long long LinesPerInstance(int s, long long n, long long rc)
+{
+    long long rows = rc > 0 ? rc : 1;
+    if (n <= 0)
+        return 0;
+    if (SI[s].screentype == 0)
+        return n * rows;
+    long long lists = 0;
+    for (int c = 1; c <= n && c < MAXCONTROLS; c++)
+        lists += IsList(s, c);
+    return n + lists * (rows - 1);
+}
 
 // A grid of a repeated group has one row count, its current pass's: the
 // rows that other passes hold beyond it count too, so no pass loses rows.
@@ -238,6 +255,8 @@ int Readfile(const char *filename)
         }
         if (s <= last)
             damage.Note(Screen(s) + " comes after " + Screen(last));
+        else if (s > last + 1)
+            damage.Note(Screen(last + 1) + " is missing");
         ScreenInfo &si = SI[s];
         if (n > si.maxcontrols)
             damage.Note(Screen(s) + " declares " + std::to_string(n) + " fields (it holds at most " +
@@ -263,7 +282,7 @@ int Readfile(const char *filename)
             damage.Note(Screen(s) + " declares " + std::to_string(m) + " instances");
         m = Clamp(m, 0, kMaxInst);
         si.totalinst = (short)m;
-        if (n > 0 && m > 0 && !Fits(fh, n, m, rc > 0 ? rc : 1))
+        if (!Fits(fh, m, LinesPerInstance(s, n, rc)))
             damage.Note(Screen(s) + " declares more values than the file holds");
         for (int c = 1; c <= n && m > 0 && more; c++) {
             bool store = c < MAXCONTROLS;
@@ -310,6 +329,11 @@ int Readfile(const char *filename)
         si.totalinst = (short)m;
         last = s;
     }
+    // Every screen of the program has its block, in order: a file that ends
+    // before the last one is cut short (its later screens would read as
+    // empty).
+    if (last < (numofscreens < MAXSCREENS ? numofscreens : MAXSCREENS - 1))
+        damage.Note("it ends before " + Screen(last + 1));
     bclose(fh);
     damage.Report(filename);
     return 0;
@@ -387,7 +411,7 @@ int ReadOneScreen(const char *filename, int startscr, const int *scrtype, MEMHAN
         if (s == startscr) {
             // A block that declares more values than the file can still
             // hold is no screen the caller can use.
-            if (!Fits(fh, n, 1, grid && rc > 0 ? rc : 1))
+            if (!Fits(fh, 1, grid ? (long long)n * (rc > 0 ? rc : 1) : n))
                 break;
             long long slots = grid ? (long long)n * rc : n;
             h = slots <= INT32_MAX ? CreateCharArray((int)slots, bufsize) : 0;

@@ -18,7 +18,8 @@
 int Savefile(const char *filename);
 
 // Drops all values, then reads the file's (a missing file reads as no
-// values).  Always 0.
+// values).  A damaged file (one that is not every screen 1..numofscreens in
+// order, whole) is reported (FeDamagedFile).  Always 0.
 int Readfile(const char *filename);
 
 // Copies instance frominst of screens startscr..endscr of the file into

@@ -251,7 +251,7 @@ BOOL FieldCommand(HWND dlg, int kind, int c, int code, HWND ctl)
             ListItem(ctl, items[i], listboxstr);
             Gray_Display(dlg, s, c, SI[s].curinst, listboxstr);
         }
-            if (n < SI[s].maxrows) {
+        if (n < SI[s].maxrows) {
             char empty[1] = "";
             SetArrayField(s, c, SI[s].curinst, n + 1, empty);
         }

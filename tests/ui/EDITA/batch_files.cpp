@@ -71,6 +71,14 @@ TEST(EditaBatchFiles, DamagedFilesGiveNoDeck)
     ASSERT_NE(std::string::npos, at);
     rows.replace(at, 10, "13 14 1 999999999 ");
     std::string ini = ui::ReadFile("EDITA.INI");
+    // Cut where the block of screen 14 begins: whole blocks, the rest gone.
+    size_t fourteen = good.find("\r\n14 24 1 ");
+    ASSERT_NE(std::string::npos, fourteen);
+    // A print list given three rows: its rows take the last two blocks.
+    std::string list = good;
+    at = list.find("\r\n21 1 1 0 ");
+    ASSERT_NE(std::string::npos, at);
+    list.replace(at, 11, "\r\n21 1 1 3 ");
     struct Case {
         const char *what;
         std::string input;   // the input file's bytes
@@ -82,6 +90,10 @@ TEST(EditaBatchFiles, DamagedFilesGiveNoDeck)
         {"rows beyond a screen's", rows, "",
          "*** CUT.INP ***\r\nThe file " + ui::WorkDir() +
              "\\RUNS\\CUT.INP is damaged: screen 13 declares 999999999 rows (it holds at most 100).\r\n"},
+        {"an input cut between two screens", good.substr(0, fourteen + 2), "",
+         "*** CUT.INP ***\r\nThe file " + ui::WorkDir() + "\\RUNS\\CUT.INP is damaged: it ends before screen 14.\r\n"},
+        {"a print list's rows raised", list, "",
+         "*** CUT.INP ***\r\nThe file " + ui::WorkDir() + "\\RUNS\\CUT.INP is damaged: it ends before screen 22.\r\n"},
         {"a screen definition file cut at half", good, ini.substr(0, ini.size() / 2),
          "*** EDITA ***\r\nThe screen definition file EDITA.INI is damaged: "},
     };

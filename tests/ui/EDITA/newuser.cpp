@@ -137,6 +137,27 @@ std::vector<std::string> Choices(HWND combo)
     return v;
 }
 
+// A drop-down list as wide as its widest choice needs, in the line and in
+// its list.
+void ExpectChoicesWhole(HWND combo, const std::string &what)
+{
+    COMBOBOXINFO ci = {};
+    ci.cbSize = sizeof ci;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &ci));
+    HDC dc = GetDC(hDlgSCREEN);
+    int widest = 0;
+    for (const std::string &t : Choices(combo)) {
+        SIZE sz;
+        GetTextExtentPoint32A(dc, t.c_str(), (int)t.size(), &sz);
+        widest = std::max(widest, (int)sz.cx);
+    }
+    ReleaseDC(hDlgSCREEN, dc);
+    RECT lr;
+    GetClientRect(ci.hwndList, &lr);
+    EXPECT_GE(ci.rcItem.right - ci.rcItem.left, widest + 2) << "choices of " << what;
+    EXPECT_GE(lr.right - lr.left - GetSystemMetrics(SM_CXVSCROLL), widest + 2) << "list of " << what;
+}
+
 class NewUser : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -281,8 +302,34 @@ TEST_F(NewUser, ShiftLetGoDuringABoxIsNotHeld)
     EXPECT_EQ(GridEditLine(), GetFocus());
 }
 
-// Lists built from other screens hold their choices from the moment the grid
-// opens, and a grid whose current cell is a choice has the keys.
+// A count typed and followed by Alt+N at once (the field never left by
+// Tab) still sets the rows of the grids it counts.
+TEST_F(NewUser, ACountTypedThenAltNTakesEffect)
+{
+    HWND dlg = Open(12);
+    SetForegroundWindow(hWndMain);
+    ui::Pump();
+    if (GetForegroundWindow() != hWndMain)
+        GTEST_SKIP() << "the main window cannot take the keyboard here";
+    HWND count = GetDlgItem(dlg, 1001);
+    SetFocus(count);
+    SendMessageA(count, EM_SETSEL, 0, -1);
+    ui::PressKey('5', false);
+    ui::PressKey('5', true);
+    ui::PressKey(VK_MENU, false);
+    ui::PressKey('N', false);
+    ui::PressKey('N', true);
+    ui::PressKey(VK_MENU, true);
+    ui::Pump(5);
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+    ASSERT_EQ(13, screen);
+    EXPECT_EQ(5, SI[13].nrows);
+    EXPECT_EQ(5, SI[18].nrows);
+}
+
+// Lists built from other screens hold their choices, each shown whole, from
+// the moment the grid opens, and a grid whose current cell is a choice has
+// the keys.
 TEST_F(NewUser, ChoiceCellsOpenFilledAndTheGridHasTheKeys)
 {
     // Water quality on: screens 6 to 9 and 18 come into the sequence.
@@ -290,13 +337,17 @@ TEST_F(NewUser, ChoiceCellsOpenFilledAndTheGridHasTheKeys)
     SendMessageA(GetDlgItem(dlg, 4002), BM_CLICK, 0, 0);
     ui::Pump();
     ASSERT_EQ(1, SI[9].display);
+    // Names as long as their fields hold, unknown to the lists so far.
+    char longname[] = "PHOSPHORUS", longuse[] = "COMMERCIAL";
+    SetArrayField(7, 1, 1, 1, longname);
+    SetArrayField(8, 1, 1, 1, longuse);
     struct Case {
         int s;
         Pos first;
         const char *choice;  // one of the choices the list must hold
     } cases[] = {
-        {9, {1, 1}, "TSS"},    // "To constituent": the constituents of screen 7
-        {18, {2, 1}, "RESID"}, // "Land use": the land uses of screen 8
+        {9, {1, 1}, "PHOSPHORUS"},  // "To constituent": the constituents of screen 7
+        {18, {2, 1}, "COMMERCIAL"}, // "Land use": the land uses of screen 8
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.s);
@@ -310,6 +361,7 @@ TEST_F(NewUser, ChoiceCellsOpenFilledAndTheGridHasTheKeys)
         EXPECT_EQ(c.first, Cur());
         std::vector<std::string> items = Choices(GridEditLine());
         EXPECT_NE(items.end(), std::find(items.begin(), items.end(), c.choice));
+        ExpectChoicesWhole(GridEditLine(), "the first cell");
         EXPECT_EQ(g, GetFocus());
         // Tab goes where the keyboard's focus is: the grid moves on.
         PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
@@ -366,24 +418,8 @@ TEST_F(NewUser, LabelsAndChoicesAreReadableWhole)
             Repaint();
             // Nothing of the label stands at the window's left edge.
             EXPECT_EQ(0, DarkPixels(0, 10, 3, tygap + 10)) << "label of field " << c;
-            HWND e = GridEditLine();
-            if (!ischoice(c))
-                continue;
-            COMBOBOXINFO ci = {};
-            ci.cbSize = sizeof ci;
-            ASSERT_TRUE(GetComboBoxInfo(e, &ci));
-            HDC dc = GetDC(hDlgSCREEN);
-            int widest = 0;
-            for (const std::string &t : Choices(e)) {
-                SIZE sz;
-                GetTextExtentPoint32A(dc, t.c_str(), (int)t.size(), &sz);
-                widest = std::max(widest, (int)sz.cx);
-            }
-            ReleaseDC(hDlgSCREEN, dc);
-            RECT lr;
-            GetClientRect(ci.hwndList, &lr);
-            EXPECT_GE(ci.rcItem.right - ci.rcItem.left, widest + 2) << "choices of field " << c;
-            EXPECT_GE(lr.right - lr.left - GetSystemMetrics(SM_CXVSCROLL), widest + 2) << "list of field " << c;
+            if (ischoice(c))
+                ExpectChoicesWhole(GridEditLine(), "field " + std::to_string(c));
         }
     }
     // What a person sees: the longest labels and a list of long choices.

@@ -176,8 +176,9 @@ TEST_F(FileCommands, SaveAsOpenAndSaveThroughTheDialogs)
     EXPECT_TRUE(hDlgSCREEN != 0);
 }
 
-// Open and Save As start in the current folder, where the input files and
-// every other file list are looked up, not in the one used before.
+// Open, Save As and a grid's Export and Import start in the current folder,
+// where the input files and every other file list are looked up, not in
+// the one used before.
 TEST_F(FileCommands, FileDialogsStartInTheCurrentFolder)
 {
     CreateDirectoryA("elsewhere", 0);
@@ -186,8 +187,16 @@ TEST_F(FileCommands, FileDialogsStartInTheCurrentFolder)
     ui::Command(1250);
     ASSERT_EQ(0, _stricmp(elsewhere.c_str(), Cwd().c_str())) << Cwd();
     SetCurrentDirectoryA(home.c_str());
-    for (int command : {1100, 1250}) {
+    for (int command : {1100, 1250, 1700, 1650}) {
         SCOPED_TRACE(command);
+        if (command == 1700) {
+            // A grid screen for its Export and Import.
+            if (hDlgSCREEN)
+                SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
+            screen = 8;
+            DisplayScreen(hWndMain, 8);
+            ui::Pump();
+        }
         std::string folder;
         ui::OnDialog([&](HWND dlg) {
             char f[MAX_PATH * 4] = "";
@@ -195,7 +204,8 @@ TEST_F(FileCommands, FileDialogsStartInTheCurrentFolder)
             folder = f;
             PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         });
-        ui::AnswerBoxes({IDNO});
+        // No save before Open; yes to the Import's question.
+        ui::AnswerBoxes({command == 1650 ? (UINT)IDOK : (UINT)IDNO});
         ui::Command(command);
         ui::AnswerBoxes({});
         ui::TakeBoxes();

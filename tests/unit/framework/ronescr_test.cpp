@@ -286,6 +286,9 @@ TEST_F(Saved, OneScreenPastAGridWithoutRows)
 TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
 {
     std::string longv(300, 'x');
+    // Whole blocks of the five screens, as Savefile writes them.
+    const std::string one = "1 3 1 " + Lines({"a", "b", "c"}), two = "2 3 1 0 " + Lines({"", "", ""}),
+                      three = "3 2 1 0 " + Lines({"x", ""}), four = "4 0 1 ", five = "5 2 1 " + Lines({"1", "n"});
     struct Case {
         const char *what;
         std::string bytes;
@@ -301,9 +304,9 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
          }},
         {"screen 0 and negative screens too", "0 1 1 " + Lines({"x"}) + "1 1 1 " + Lines({"a"}),
          "screen 0 is no screen of this program", [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
-        {"rows above the capacity", "2 3 1 9 " + Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9"}) +
+        {"rows above the capacity", one + "2 3 1 9 " + Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9"}) +
                                         Lines({"", "", "", "", "", "", "", "", ""}) +
-                                        Lines({"c", "", "", "", "", "", "", "", "z"}) + "1 3 1 " + Lines({"a", "b", "c"}),
+                                        Lines({"c", "", "", "", "", "", "", "", "z"}) + three + four + five,
          "screen 2 declares 9 rows (it holds at most 4)",
          [](Saved *t) {
              EXPECT_EQ(4, SI[2].nrows);
@@ -311,19 +314,19 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
              EXPECT_EQ("c", t->Row(2, 3, 1, 1));
              EXPECT_EQ("b", t->Get(1, 2, 1));
          }},
-        {"a huge row count", "2 3 1 999999999 " + Lines({"1", "2"}) + "1 3 1 " + Lines({"a"}),
+        {"a huge row count", one + "2 3 1 999999999 " + Lines({"1", "2"}),
          "screen 2 declares 999999999 rows (it holds at most 4)",
          [](Saved *t) {
              EXPECT_EQ(4, SI[2].nrows);
              EXPECT_EQ("2", t->Row(2, 1, 1, 2));
          }},
-        {"an over-long line", "1 1 1 " + Lines({"a"}) + "5 2 1 " + longv + "\r\n" + Lines({"q"}), "",
+        {"an over-long line", "1 1 1 " + Lines({"a"}) + two + three + four + "5 2 1 " + longv + "\r\n" + Lines({"q"}), "",
          [](Saved *t) {
              EXPECT_EQ("xxxxxx", t->Get(5, 1, 1));  // cut to the field's length
              EXPECT_EQ("q", t->Get(5, 2, 1));
              EXPECT_EQ("a", t->Get(1, 1, 1));
          }},
-        {"a truncated file", "5 2 3 " + Lines({"1", "2", "3", "a"}) + "b",
+        {"a truncated file", one + two + three + four + "5 2 3 " + Lines({"1", "2", "3", "a"}) + "b",
          "it ends inside the values of screen 5",
          [](Saved *t) {
              EXPECT_EQ(3, SI[5].totalinst);
@@ -335,7 +338,7 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
          [](Saved *) { EXPECT_EQ(0, IsField(5, 1)); }},
         {"a row count missing", "1 1 1 " + Lines({"a"}) + "2 3 1", "screen 2's header has no row count",
          [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
-        {"negative counts", "2 3 -2 -3 " + Lines({"a", "b", "c", "d", "e", "f"}) + "1 1 1 " + Lines({"z"}),
+        {"negative counts", "1 1 1 " + Lines({"z"}) + "2 3 -2 -3 " + Lines({"a", "b", "c", "d", "e", "f"}) + three + four + five,
          "screen 2 declares -3 rows (it holds at most 4)",
          [](Saved *t) {
              EXPECT_EQ(2, SI[2].totalinst);
@@ -350,12 +353,23 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
          [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
         {"something else after a block", "1 1 1 " + Lines({"a"}) + "and more\r\n",
          "what follows screen 1 is no screen's header", [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
-        {"a screen out of order", "5 1 1 " + Lines({"x"}) + "1 1 1 " + Lines({"a"}),
-         "screen 1 comes after screen 5", [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
-        {"blank lines at the end are no damage", "1 1 1 " + Lines({"a", "", ""}) + "\x1a", "",
+        {"a screen out of order", one + two + three + four + five + "1 1 1 " + Lines({"z"}),
+         "screen 1 comes after screen 5", [](Saved *t) { EXPECT_EQ("z", t->Get(1, 1, 1)); }},
+        {"blank lines at the end are no damage", one + two + three + four + five + Lines({"", ""}) + "\x1a", "",
          [](Saved *t) { EXPECT_EQ("a", t->Get(1, 1, 1)); }},
-        {"many fields: 58 kept, the rest read", [] {
-             std::string many = "5 60 1 ";
+        // A file cut between two blocks, or missing one, would read its
+        // later screens as empty.
+        {"cut between two screens", one + two, "it ends before screen 3",
+         [](Saved *t) { EXPECT_EQ("c", t->Get(1, 3, 1)); }},
+        {"an empty file", "", "it ends before screen 1", [](Saved *) { EXPECT_EQ(0, IsField(1, 1)); }},
+        {"a screen left out", one + three + four + five, "screen 2 is missing",
+         [](Saved *t) { EXPECT_EQ("n", t->Get(5, 2, 1)); }},
+        // A list's row count raised by hand: its rows take the blocks after
+        // it, and the file then ends before its last screens.
+        {"a list's row count raised", one + two + "3 2 1 3 " + Lines({"x", ""}) + four + five, "it ends before screen 4",
+         [](Saved *) { EXPECT_EQ(0, IsField(5, 1)); }},
+        {"many fields: 58 kept, the rest read", [&] {
+             std::string many = one + two + three + four + "5 60 1 ";
              for (int i = 1; i <= 60; i++)
                  many += "v" + std::to_string(i) + "\r\n";
              return many + "1 1 1 " + Lines({"after"});
@@ -385,6 +399,25 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
     ASSERT_EQ(0, Savefile((dir + "out.INP").c_str()));
     Readfile((dir + "out.INP").c_str());
     EXPECT_TRUE(fw::TakeMessages().empty());
+}
+
+// A form whose list field has many rows, as the file's last screen: only
+// the list field takes a line per row, so the whole file is no damage.
+TEST_F(Saved, AFormWithAListIsWholeAtTheFilesEnd)
+{
+    fw::LoadDefinitions("1 0 1 1 0 0 1 A\n1 1 1 0 8 0 0 F\n"
+                        "2 0 1 6 12 0 1 B\n2 1 1 0 8 0 0 P\n2 2 7 0 8 0 0 L\n2 3 1 0 8 0 0 Q\n"
+                        "2 4 1 0 8 0 0 R\n2 5 1 0 8 0 0 S\n2 6 4 0 1 0 0 T\n");
+    for (int r = 1; r <= 12; r++)
+        SetRow(2, 2, 1, r, std::to_string(r).c_str());
+    Set(1, 1, 1, "a");
+    Set(2, 1, 1, "p");
+    ASSERT_EQ(0, Savefile((dir + "list.INP").c_str()));
+    fw::TakeMessages();
+    Readfile((dir + "list.INP").c_str());
+    EXPECT_TRUE(fw::TakeMessages().empty());
+    EXPECT_EQ(12, SI[2].nrows);
+    EXPECT_EQ("12", Row(2, 2, 1, 12));
 }
 
 }  // namespace
