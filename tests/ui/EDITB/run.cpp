@@ -228,4 +228,39 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
 
+// A damaged copy of a saved input: reported, no deck, no template, no
+// engine, exit code 1.
+TEST_F(Run, DamagedInputGivesNoDeck)
+{
+    std::string good = ui::ReadFile("deck_iface.inp");
+    std::string rows = good;
+    size_t at = rows.find("\r\n4 14 1 3 ");
+    ASSERT_NE(std::string::npos, at);
+    rows.replace(at, 11, "\r\n4 14 1 32000 ");
+    const struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside the element grid", good.substr(0, good.find("\r\nManhole\r\n"))},
+        {"pollutant rows beyond their grid", rows},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ui::WriteFile("damaged.inp", c.bytes));
+        ui::WriteFile("damaged.run", "previous deck\r\n");
+        DeleteFileA("errlog.log");
+        DeleteFileA("standins.log");
+        DeleteFileA("qexec.TEM");
+        EXPECT_EQ(1, ui::RunProgram("EDITB", "/rdamaged.inp"));
+        std::string log = ui::ReadFile("errlog.log");
+        EXPECT_EQ(0u, log.find("*** damaged.inp ***\r\nThe file ")) << log;
+        EXPECT_NE(std::string::npos, log.find(" is damaged: ")) << log;
+        EXPECT_EQ("previous deck\r\n", ui::ReadFile("damaged.run"));
+        EXPECT_FALSE(Exists("damaged.run.new"));
+        EXPECT_FALSE(Exists("qexec.TEM"));
+    }
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
 }  // namespace
