@@ -3,6 +3,7 @@
 // the hydrograph program opens and runs to its deck; choosing the runoff
 // results instead on screen 1 refills the pollutants and the deck follows;
 // the deck written first imports back and runs to itself.
+#include "ebfixture.h"
 #include "screenops.h"
 
 #include "editb_res.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlgs.h>
 #include <windows.h>
 
 #include <string>
@@ -67,15 +67,7 @@ TEST(EditbWalkthrough, SampleRunsInBothModesAndImportsBack)
     EXPECT_EQ(start + "\r\n", ui::ReadFile("qexec.TEM"));
 
     // The sample input fed by the hydrograph program.
-    ui::AnswerBoxes({IDNO});
-    ui::OnDialog([](HWND dlg) {
-        SetDlgItemTextA(dlg, cmb13, "EDITB001.INP");
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
-    });
-    ui::Command(IDM_OPEN);
-    ui::Pump(10);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
+    eb::Open("EDITB001.INP");
     ui::TakeBoxes();
     ASSERT_EQ("EDITB001.INP", std::string(inputfilename));
     std::string floma = RunDeck("EDITB001");
@@ -116,16 +108,8 @@ TEST(EditbWalkthrough, SampleRunsInBothModesAndImportsBack)
 
     // The deck of the defaults imported: a new input that runs to it again.
     ASSERT_TRUE(ui::WriteFile("editb_sample.dat", iface));
-    ui::OnDialog([](HWND dlg) {
-        SetDlgItemTextA(dlg, edt1, "editb_sample.dat");
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
-    ui::AnswerBoxes({IDYES});
-    ui::Command(IDM_IMPORT_TRANSPORT);
-    ui::Pump(5);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
-    EXPECT_EQ("[Import] Are you sure you want to exit the current input file?\n", ui::BoxTexts(ui::TakeBoxes()));
+    std::vector<ui::Box> boxes = eb::Import("editb_sample.dat");
+    EXPECT_EQ("[Import] Are you sure you want to exit the current input file?\n", ui::BoxTexts(boxes));
     Shot("editb_walk_imported");
     ASSERT_NE(start, Base());
     EXPECT_EQ(iface, RunDeck(Base()));
