@@ -133,8 +133,10 @@ void CreateInputFile()
     if (ask && MessageBoxA(owner, kSaveQuestion, "Run Graphics", MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
         return;
     HCURSOR old = SetCursor(LoadCursorA(0, (LPCSTR)IDC_WAIT));
-    // A selection that could not be saved stays marked as changed.
-    bool saved = !ask || menusave(hWndMain);
+    // The current selection is saved changed or not, so that its file is
+    // there to be chosen (a new or deleted one included).  A selection that
+    // could not be saved stays marked as changed.
+    bool saved = batchrun || menusave(hWndMain);
     int n = 1;
     if (!calibrate && !batchrun) {
         INT_PTR r = DialogBoxParamA(hInst, "GRAPHSEL", hDlgSCREEN ? hDlgSCREEN : hWndMain, GraphSelMsgProc, 0);

@@ -227,10 +227,15 @@ TEST_F(PlotaRun, ChangedSelectionIsSavedFirstOrNothingHappens)
     EXPECT_EQ(ui::ReadFile("standins.log"), "");
     EXPECT_EQ(changed, 0);
 
-    // Unchanged, nothing is asked.
+    // Unchanged, nothing is asked, and the selection is saved all the same:
+    // gone from the folder, it is there again to be chosen.
+    ASSERT_TRUE(DeleteFileA("PLOTA001.INP"));
     Run();
     EXPECT_EQ(d.shown, 2);
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(d.selected, (Strings{"PLOTA001.INP\tFlow at inlets 10 and 20, changed"}));
+    EXPECT_EQ(ui::ReadFile("PLOTA001.INP").substr(0, 45), "1 19 1 2 Flow at inlets 10 and 20, changed\r\nE");
+    EXPECT_EQ(changed, 0);
 }
 
 TEST_F(PlotaRun, ACommandFileThatCannotBeCreatedIsReported)
