@@ -10,6 +10,7 @@
 #include "rdfloma.h"
 #include "storage.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -82,11 +83,25 @@ std::string ElementNumber(const std::string &t)
     return TrimEnd(t);
 }
 
-// The storm date "mm/dd/yy" as yymmdd: characters 7-8, 1-2 and 4-5.
+// The storm date "mm/dd/yy" as yymmdd: the numbers of characters 7-8, 1-2
+// and 4-5, six digits with their leading zeros.  A date typed with blanks for
+// its zeros (" 7/ 4/95", which the date check passes) gives 950704 too, never
+// a field with blanks in it, which the engine would read as three.
 std::string DateText(const std::string &t)
 {
-    auto piece = [&](size_t from) { return from < t.size() ? t.substr(from, 2) : std::string(); };
-    return DeckRawText((piece(6) + piece(0) + piece(3)).c_str());
+    char b[32];
+    snprintf(b, sizeof b, "%06ld", DeckYymmdd(t.c_str()));
+    return b;
+}
+
+// Hydrograph-program mode: the three characters from the first "." of the
+// inflow file's name are ".hp", case ignored.
+bool FlomaInflow(const std::string &inflow)
+{
+    size_t cut = inflow.find_last_of("\\/:");
+    std::string file = cut == std::string::npos ? inflow : inflow.substr(cut + 1);
+    size_t dot = file.find('.');
+    return dot != std::string::npos && BeginsNoCase(file.substr(dot), ".hp");
 }
 
 #define NCODES(t) ((int)(sizeof(t) / sizeof((t)[0])))
@@ -389,7 +404,7 @@ void Writer::Subareas()
 int Writer::Build(std::string *message)
 {
     inflow_ = Value(1, 2);
-    floma_ = EditbInflowMode(inflow_.c_str()) == EDITB_FLOMA;
+    floma_ = FlomaInflow(inflow_);
     bool ok = (!floma_ || Floma());
     if (ok) {
         Opening();

@@ -188,6 +188,10 @@ void Importer::B1()
     Text(1, 9, 8);
     std::string date = deck_.get_ch_item(9);
     date.erase(0, date.find_first_not_of(' ') == std::string::npos ? date.size() : date.find_first_not_of(' '));
+    // A date written as the number yymmdd (a year below 10 has five digits
+    // or fewer): its leading zeros back, so that the pieces are yy, mm, dd.
+    if (!date.empty() && date.size() < 6 && date.find_first_not_of("0123456789") == std::string::npos)
+        date.insert(0, 6 - date.size(), '0');
     auto piece = [&](size_t from) { return from < date.size() ? date.substr(from, 2) : std::string(); };
     ImportPut(1, 6, piece(2) + "/" + piece(4) + "/" + piece(0));
     bool metric = deck_.get_value(10) == 1;

@@ -4,6 +4,7 @@
 // the hand-worked decks of tests/data/editb, and so must the decks imported
 // through Import > Transport file; a deck that cannot be completed is
 // reported and leaves the previous one, no run template and no engine.
+#include "ebfixture.h"
 #include "screenops.h"
 
 #include "editb_res.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlgs.h>
 #include <windows.h>
 
 #include <string>
@@ -34,36 +34,6 @@ std::string Expected(const std::string &name)
 }
 
 bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// File Open through the open dialog, typing the file name.
-void Open(const std::string &file)
-{
-    ui::OnDialog([file](HWND dlg) {
-        SetDlgItemTextA(dlg, cmb13, file.c_str());
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
-    });
-    ui::AnswerBoxes({IDNO});  // a save question for the input before
-    ui::Command(IDM_OPEN);
-    ui::Pump(10);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
-}
-
-// Import > Transport file with the deck's name typed into the dialog and the
-// question answered Yes; the boxes shown.
-std::vector<ui::Box> Import(const std::string &file)
-{
-    ui::OnDialog([file](HWND dlg) {
-        SetDlgItemTextA(dlg, edt1, file.c_str());
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
-    ui::AnswerBoxes({IDYES});
-    ui::Command(IDM_IMPORT_TRANSPORT);
-    ui::Pump(5);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
-    return ui::TakeBoxes();
-}
 
 // An input whose pollutant grid names one pollutant the interface file
 // does not list: the checks pass it, the deck cannot be completed.
@@ -117,7 +87,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
         SCOPED_TRACE(d);
         std::string name = d;
         DeleteFileA("standins.log");
-        Open(name + ".inp");
+        eb::Open(name + ".inp");
         ASSERT_EQ(name + ".inp", std::string(inputfilename));
         ui::Command(IDM_RUN);
         EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
@@ -139,7 +109,7 @@ TEST_F(Run, ImportedDecksRunToTheSameDecks)
 {
     ui::Start();
     ASSERT_TRUE(ui::CopyTestData("editb/deck_iface.run", "editb_iface.dat"));
-    std::vector<ui::Box> boxes = Import("editb_iface.dat");
+    std::vector<ui::Box> boxes = eb::Import("editb_iface.dat");
     EXPECT_EQ("[Import] Are you sure you want to exit the current input file?\n", ui::BoxTexts(boxes));
     std::string input = inputfilename;
     std::string base = input.substr(0, input.find('.'));
@@ -167,7 +137,7 @@ TEST_F(Run, ImportedDecksRunToTheSameDecks)
     for (const auto &r : refused) {
         std::string file = std::string("editb_") + (r.deck + 5) + ".dat";
         ASSERT_TRUE(ui::CopyTestData(std::string("editb/") + r.deck + ".run", file));
-        boxes = Import(file);
+        boxes = eb::Import(file);
         ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
         EXPECT_EQ("Error", boxes[1].caption);
         EXPECT_EQ(r.message, boxes[1].text);
@@ -212,7 +182,7 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input);
-        Open(c.input);
+        eb::Open(c.input);
         std::string deck = std::string(c.input).substr(0, std::string(c.input).find('.')) + ".run";
         ui::WriteFile(deck, "previous deck\r\n");
         if (c.remove)
@@ -222,6 +192,41 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
         EXPECT_EQ(c.boxes, ui::BoxTexts(ui::TakeBoxes()));
         EXPECT_EQ("previous deck\r\n", ui::ReadFile(deck));
         EXPECT_FALSE(Exists(deck + ".new"));
+        EXPECT_FALSE(Exists("qexec.TEM"));
+    }
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
+// A damaged copy of a saved input: reported, no deck, no template, no
+// engine, exit code 1.
+TEST_F(Run, DamagedInputGivesNoDeck)
+{
+    std::string good = ui::ReadFile("deck_iface.inp");
+    std::string rows = good;
+    size_t at = rows.find("\r\n4 14 1 3 ");
+    ASSERT_NE(std::string::npos, at);
+    rows.replace(at, 11, "\r\n4 14 1 32000 ");
+    const struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside the element grid", good.substr(0, good.find("\r\nManhole\r\n"))},
+        {"pollutant rows beyond their grid", rows},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ui::WriteFile("damaged.inp", c.bytes));
+        ui::WriteFile("damaged.run", "previous deck\r\n");
+        DeleteFileA("errlog.log");
+        DeleteFileA("standins.log");
+        DeleteFileA("qexec.TEM");
+        EXPECT_EQ(1, ui::RunProgram("EDITB", "/rdamaged.inp"));
+        std::string log = ui::ReadFile("errlog.log");
+        EXPECT_EQ(0u, log.find("*** damaged.inp ***\r\nThe file ")) << log;
+        EXPECT_NE(std::string::npos, log.find(" is damaged: ")) << log;
+        EXPECT_EQ("previous deck\r\n", ui::ReadFile("damaged.run"));
+        EXPECT_FALSE(Exists("damaged.run.new"));
         EXPECT_FALSE(Exists("qexec.TEM"));
     }
     Sleep(300);

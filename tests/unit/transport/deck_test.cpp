@@ -296,6 +296,24 @@ TEST_F(TransportDeck, ElementNumbersAndTypes)
               Line(lines, "E1 110"));
 }
 
+TEST_F(TransportDeck, StormDateAndInflowModeAsTheWriterReadsThem)
+{
+    // A storm date typed with blanks for its zeros passes the date check;
+    // B1 still gets one six-digit field, not three.
+    Load("deck_iface");
+    ASSERT_EQ(0, EditbFieldRule(1, 6, 1, " 7/ 4/95"));
+    Put(1, 6, " 7/ 4/95");
+    EXPECT_EQ("B1 96 0 2 1 1 1 3 4 950704 0 2", Line(Write(), "B1"));
+
+    // The hydrograph-program mode of the deck: the three characters from the
+    // name's first "." are ".hp", whatever follows them.
+    Load("deck_floma");
+    Put(1, 2, "RUN7.HPX");
+    std::string bytes, message;
+    ASSERT_EQ(TRN_OK, BuildTransportDeck(&bytes, &message)) << message;
+    EXPECT_EQ(Bytes(Data("deck_floma.run")), bytes);
+}
+
 TEST_F(TransportDeck, PollutantCardsOfBothModes)
 {
     // Interface mode: the index of the name among the file's names, blanks

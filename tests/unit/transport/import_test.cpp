@@ -134,6 +134,12 @@ TEST_F(TransportImport, ControlCardsAndLists)
     EXPECT_EQ("12", Row(6, 2, 12));
     EXPECT_EQ("7", Row(7, 2, 7));
     EXPECT_EQ("1", Row(7, 4, 7));
+
+    // The date as the number yymmdd, without its leading zeros.
+    ASSERT_EQ(0, Import(kHead + "B1 24 0 0 0 0 1 0 4 50704 0 1\r\n$ENDPROGRAM\r\n", &message)) << message;
+    EXPECT_EQ("07/04/05", Get(1, 6));
+    ASSERT_EQ(0, Import(kHead + "B1 24 0 0 0 0 1 0 4 101 0 1\r\n$ENDPROGRAM\r\n", &message)) << message;
+    EXPECT_EQ("01/01/00", Get(1, 6));
 }
 
 TEST_F(TransportImport, GroupsAndTheirCounts)
