@@ -2,9 +2,9 @@
 // engine "qexec.EXE".
 #include "hooks.h"
 
-#include "deck.h"
 #include "dynflodeck.h"
 #include "globals.h"
+#include "menus.h"
 #include "validate.h"
 
 #include <windows.h>
@@ -24,12 +24,5 @@ void CreateInputFile()
         FrameworkBox(hWndMain, message.c_str(), "Error", MB_OK | MB_ICONSTOP);
         return;
     }
-    std::string error;
-    if (!DeckWriteRunTemplate(DeckBaseName(inputfilename), &error)) {
-        error += " The engine was not started.";
-        FrameworkBox(hWndMain, error.c_str(), "Error", MB_OK | MB_ICONSTOP);
-        return;
-    }
-    if (WinExec(DECK_ENGINE, SW_SHOWMINNOACTIVE) <= 31)
-        FrameworkBox(hWndMain, "The engine " DECK_ENGINE " could not be started.", "Error", MB_OK | MB_ICONSTOP);
+    StartEngine(inputfilename);
 }

@@ -2,6 +2,7 @@
 // states and the start of other programs.
 #include "menus.h"
 
+#include "deck.h"
 #include "display.h"
 #include "fe.h"
 #include "filemenu.h"
@@ -33,6 +34,18 @@ BOOL FeWinHelp(HWND hWnd, const char *file, UINT command, ULONG_PTR data)
     if (batchrun)
         return TRUE;
     return WinHelpA(hWnd, file, command, data);
+}
+
+void StartEngine(const char *inputname)
+{
+    std::string error;
+    if (!DeckWriteRunTemplate(DeckBaseName(inputname), &error)) {
+        error += " The engine was not started.";
+        FrameworkBox(hWndMain, error.c_str(), "Error", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (WinExec(DECK_ENGINE, SW_SHOWMINNOACTIVE) <= 31)
+        FrameworkBox(hWndMain, "The engine " DECK_ENGINE " could not be started.", "Error", MB_OK | MB_ICONSTOP);
 }
 
 UINT_PTR SmartWinExec(const char *cmdline, UINT show)

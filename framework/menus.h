@@ -67,6 +67,11 @@ int BatchFileName(const char *cmdline, char *name);
 // command line holds "/r".
 void BatchBoxesToLog(BOOL on);
 
+// The end of an editor's Run once its deck is written: the run template
+// "qexec.TEM" naming the input's base name, then the engine "qexec.EXE".
+// A failure is reported in an "Error" box (the batch run: the error log).
+void StartEngine(const char *inputname);
+
 // Starts a program, or shows the running copy whose window class is the
 // first word of cmdline.  The window of that copy, or WinExec's result.
 UINT_PTR SmartWinExec(const char *cmdline, UINT show);

@@ -2,8 +2,8 @@
 // engine "qexec.EXE".
 #include "hooks.h"
 
-#include "deck.h"
 #include "globals.h"
+#include "menus.h"
 #include "message.h"
 #include "wrtinput.h"
 
@@ -11,25 +11,13 @@
 
 #include <string>
 
-// A failure of Run: a box, or in the batch run a line of "errlog.log".
-static void RunFailed(const std::string &text)
-{
-    FeMessage(hWndMain, text.c_str(), "Error", MB_OK | MB_ICONSTOP);
-}
-
 void CreateInputFile()
 {
     std::string message;
     if (WriteInputFile(&message) != WRT_OK) {
-        RunFailed(message);
+        // A box, or in the batch run a line of "errlog.log".
+        FeMessage(hWndMain, message.c_str(), "Error", MB_OK | MB_ICONSTOP);
         return;
     }
-    std::string error;
-    if (!DeckWriteRunTemplate(DeckBaseName(inputfilename), &error)) {
-        RunFailed(error + " The engine was not started.");
-        return;
-    }
-    UINT started = WinExec(DECK_ENGINE, SW_SHOWMINNOACTIVE);
-    if (started <= 31)
-        RunFailed("The engine " DECK_ENGINE " could not be started.");
+    StartEngine(inputfilename);
 }

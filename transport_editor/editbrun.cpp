@@ -2,8 +2,8 @@
 // start of the engine "qexec.EXE".
 #include "hooks.h"
 
-#include "deck.h"
 #include "globals.h"
+#include "menus.h"
 #include "transportdeck.h"
 #include "validate.h"
 
@@ -24,12 +24,5 @@ void CreateInputFile()
         FrameworkBox(hWndMain, message.c_str(), "Error", MB_OK | MB_ICONSTOP);
         return;
     }
-    std::string error;
-    if (!DeckWriteRunTemplate(DeckBaseName(inputfilename), &error)) {
-        error += " The engine was not started.";
-        FrameworkBox(hWndMain, error.c_str(), "Error", MB_OK | MB_ICONSTOP);
-        return;
-    }
-    if (WinExec(DECK_ENGINE, SW_SHOWMINNOACTIVE) <= 31)
-        FrameworkBox(hWndMain, "The engine " DECK_ENGINE " could not be started.", "Error", MB_OK | MB_ICONSTOP);
+    StartEngine(inputfilename);
 }
