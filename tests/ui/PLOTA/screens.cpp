@@ -143,6 +143,32 @@ TEST_F(PlotaScreens, TheGraphTypeGraysWhatItDoesNotTake)
     plota::Shot("plota_screen1");
 }
 
+// A user clicks a radio button on its circle: the mouse goes to whatever
+// control lies under that point, so no control may cover another's circle.
+TEST_F(PlotaScreens, EveryRadioButtonTakesAClickOnItsCircle)
+{
+    HWND dlg = WithFile("EDITA001.INT");
+    // Flow volume last, so that the time increments are offered.
+    for (int f : {4, 5, 6, 8, 9, 7, 13, 14, 12}) {
+        SCOPED_TRACE(f);
+        HWND radio = Ctl(dlg, 1, f);
+        ASSERT_TRUE(Enabled(dlg, 1, f));
+        RECT r;
+        GetWindowRect(radio, &r);
+        POINT circle = {r.left + 6, (r.top + r.bottom) / 2};
+        SetCursorPos(circle.x, circle.y);
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, in, sizeof in[0]);
+        ui::Pump(6);
+        EXPECT_EQ(SendMessageA(radio, BM_GETCHECK, 0, 0), BST_CHECKED);
+    }
+    EXPECT_EQ(gtype, 4);
+    EXPECT_EQ(period, 1);
+}
+
 TEST_F(PlotaScreens, ChecksAndTheirMessages)
 {
     const std::string fix = "\nDo you want to correct the error?\n";
