@@ -30,6 +30,26 @@ int Fields()
 }
 HWND Control(HWND dlg, int c) { return GetDlgItem(dlg, GetControlID(screen, c)); }
 
+// A group box takes no keys: the focus for it goes to its checked radio
+// button, else to its first enabled one, else to the next control.
+HWND GroupFocus(HWND dlg, HWND group)
+{
+    RECT box, r;
+    GetWindowRect(group, &box);
+    HWND first = 0;
+    for (HWND h = GetWindow(dlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        GetWindowRect(h, &r);
+        bool inside = r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom;
+        if (h == group || !inside || GetDlgCtrlID(h) / 1000 != KIND_RADIO || !IsWindowEnabled(h))
+            continue;
+        if (SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            return h;
+        if (!first)
+            first = h;
+    }
+    return first ? first : GetNextDlgTabItem(dlg, group, FALSE);
+}
+
 // Below the button bar, over the rest of the main window's client area.
 void PlaceScreen(HWND dlg)
 {
@@ -448,6 +468,8 @@ INT_PTR CALLBACK SCREENMsgProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lPa
         int c = (int)wParam;
         if (IsScreenField(screen, c)) {
             HWND h = Control(dlg, c);
+            if (h && Kind(c) == KIND_GROUPBOX)
+                h = GroupFocus(dlg, h);
             if (h)
                 SetFocus(h);
             if (lParam)

@@ -169,6 +169,28 @@ TEST_F(PlotaScreens, EveryRadioButtonTakesAClickOnItsCircle)
     EXPECT_EQ(period, 1);
 }
 
+// The type of graph and the time increment are checked on their group
+// boxes: Yes to the correction question puts the keys into the group.
+TEST_F(PlotaScreens, CorrectingAGroupFocusesItsButtons)
+{
+    // A pollutograph, then a file without pollutants: no type of graph.
+    HWND dlg = WithFile("EDITA001.INT");
+    ui::Click(Ctl(dlg, 1, 5));
+    ui::PickItem(dlg, Ctl(dlg, 1, 2), "EDITA002.INT");
+    plota::Choose(dlg, Ctl(dlg, 1, 10), {0});
+    EXPECT_EQ(Next(), "[Error] You must select Type of graph.\nDo you want to correct the error?\n");
+    EXPECT_EQ(GetFocus(), Ctl(dlg, 1, 4));
+    // The sample hydrograph, which holds no time increment, as flow volumes.
+    plota::Fresh("PLOTA001.INP");
+    dlg = ui::OpenScreen(1);
+    ui::Click(Ctl(dlg, 1, 7));
+    EXPECT_EQ(Next(), "[Error] You must select Time increment.\nDo you want to correct the error?\n");
+    EXPECT_EQ(GetFocus(), Ctl(dlg, 1, 12));
+    ui::Click(Ctl(dlg, 1, 13));
+    Next();
+    EXPECT_EQ(period, 2);
+}
+
 TEST_F(PlotaScreens, ChecksAndTheirMessages)
 {
     const std::string fix = "\nDo you want to correct the error?\n";
