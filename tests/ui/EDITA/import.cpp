@@ -155,4 +155,63 @@ TEST_F(EditaImport, EveryMessageOfADeckThatCannotBeImported)
     EXPECT_EQ("Bad deck", Get(1, 1));
 }
 
+// The folder the Import and Delete dialogs list is read whole where it
+// matters: a path longer than its line is shortened in the middle, so the
+// line still ends with the folder's own name.
+TEST_F(EditaImport, TheDialogsShowTheFolderTheyList)
+{
+    const std::string folder = "Storm runs of the summer of 1991";
+    std::string dir = ui::WorkDir() + "\\" + folder;
+    CreateDirectoryA(dir.c_str(), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA(dir.c_str()));
+    for (int command : {IDM_IMPORT_RUNOFF, IDM_DELETE}) {
+        SCOPED_TRACE(command);
+        std::string text, shown;
+        ui::OnDialog([&](HWND dlg) {
+            HWND line = GetDlgItem(dlg, stc1);
+            text = ui::Text(line);
+            std::vector<char> buf(text.begin(), text.end());
+            buf.resize(text.size() + 8, 0);
+            RECT r;
+            GetClientRect(line, &r);
+            HDC dc = GetDC(line);
+            HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(line, WM_GETFONT, 0, 0));
+            SIZE ext;
+            GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &ext);
+            LONG style = GetWindowLongA(line, GWL_STYLE);
+            if (ext.cx <= r.right) {
+                shown = text;
+            } else if ((style & SS_ELLIPSISMASK) == SS_PATHELLIPSIS) {
+                DrawTextA(dc, buf.data(), -1, &r, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_MODIFYSTRING | DT_CALCRECT);
+                shown = buf.data();
+            } else {
+                // Drawn as it is and cut at the right edge.
+                int fit = 0;
+                GetTextExtentExPointA(dc, text.c_str(), (int)text.size(), r.right, &fit, 0, &ext);
+                shown = text.substr(0, fit);
+            }
+            SelectObject(dc, old);
+            ReleaseDC(line, dc);
+            PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        ui::Command(command);
+        ui::Pump(5);
+        ui::OnDialog(nullptr);
+        ui::TakeBoxes();
+        std::string want = folder;
+        for (char &ch : want)
+            ch = (char)tolower((unsigned char)ch);
+        std::string lower = text;
+        for (char &ch : lower)
+            ch = (char)tolower((unsigned char)ch);
+        EXPECT_NE(std::string::npos, lower.find(want)) << text;
+        ASSERT_GE(shown.size(), want.size()) << shown;
+        std::string end = shown.substr(shown.size() - want.size());
+        for (char &ch : end)
+            ch = (char)tolower((unsigned char)ch);
+        EXPECT_EQ(want, end) << "the line shows \"" << shown << "\" of " << text;
+    }
+    SetCurrentDirectoryA(ui::WorkDir().c_str());
+}
+
 }  // namespace

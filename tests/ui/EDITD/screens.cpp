@@ -6,6 +6,7 @@
 
 #include "display.h"
 #include "editdrules.h"
+#include "feids.h"
 #include "hooks.h"
 #include "moves.h"
 #include "screen.h"
@@ -570,6 +571,44 @@ TEST_F(EditdScreens, FormTemplatesMatchTheScreenDefinitions)
         ReleaseDC(dlg, dc);
     }
     CloseScreen();
+}
+
+// The delete dialog opened in a folder whose path is wider than the
+// dialog's folder line: the line shows the path shortened in its middle,
+// never cut at its end (which reads as another folder).
+TEST_F(EditdScreens, DeleteDialogShowsALongFolderShortenedNotCut)
+{
+    std::string deep = ui::WorkDir() + "\\an input folder with a long name\\another folder below it";
+    CreateDirectoryA((ui::WorkDir() + "\\an input folder with a long name").c_str(), 0);
+    CreateDirectoryA(deep.c_str(), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA(deep.c_str()));
+    std::string shown;
+    LONG style = 0;
+    int room = 0, wide = 0;
+    ui::OnDialog([&](HWND dlg) {
+        HWND line = GetDlgItem(dlg, stc1);
+        shown = ui::Text(line);
+        style = GetWindowLongA(line, GWL_STYLE);
+        RECT r;
+        GetClientRect(line, &r);
+        room = r.right;
+        HDC dc = GetDC(line);
+        HGDIOBJ old = SelectObject(dc, (HGDIOBJ)SendMessageA(line, WM_GETFONT, 0, 0));
+        SIZE ext = {0, 0};
+        GetTextExtentPoint32A(dc, shown.c_str(), (int)shown.size(), &ext);
+        wide = ext.cx;
+        SelectObject(dc, old);
+        ReleaseDC(line, dc);
+        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    ui::Command(IDM_DELETE);
+    ui::Pump(5);
+    ui::OnDialog(nullptr);
+    SetCurrentDirectoryA(ui::WorkDir().c_str());
+    ASSERT_NE(std::string::npos, shown.find("another folder below it")) << shown;
+    ASSERT_GT(wide, room) << "the folder fits the line: nothing to shorten";
+    EXPECT_EQ(SS_PATHELLIPSIS, style & SS_ELLIPSISMASK) << "the folder line cuts the path at its end";
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
 }
 
 }  // namespace
