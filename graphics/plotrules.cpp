@@ -163,6 +163,11 @@ void ChooseInterfaceFile(HWND hWnd, int inst, const char *value, const PlotOps &
                 SI[PLOT_POLLUTANTS].display = 0;
             }
         }
+        // A type that stays grayed is none (one calibration does not offer,
+        // in a selection the graphics program saved): the graying pass
+        // never draws it, so the checks must not pass it either.
+        if (gtype && SI[PLOT_SELECTION].CI[PF_HYDROGRAPH + gtype - 1].grayed)
+            gtype = 0;
     } else {
         ops.gray(hWnd, PLOT_SELECTION, PF_INLETS);
     }

@@ -114,6 +114,36 @@ TEST_F(CalbaRun, TheBatchRunDrawsTheSelectionNamed)
     EXPECT_FALSE(Exists("plotview.tmp"));
 }
 
+// A selection of a graph type that calibration does not offer (one saved by
+// the graphics program, say) is refused as Open and Run refuse it: logged,
+// nothing drawn, and no success reported for an empty command file.
+TEST_F(CalbaRun, TheBatchRunRefusesAGraphTypeCalibrationDoesNotOffer)
+{
+    const struct {
+        int type;
+        const char *what;
+    } cases[] = {{3, "loadograph"}, {4, "flow volume"}, {5, "mass"}, {6, "land use"}};
+    for (const auto &c : cases) {
+        plota::Selection sel;
+        sel.desc = "Inlet 10";
+        sel.intfile = "EDITA001.INT";
+        sel.type = c.type;
+        sel.inlets = {"10      "};
+        sel.bdate = sel.edate = "05/14/91";
+        sel.bhour = "10";
+        sel.ehour = "22";
+        sel.polls = {"TSS"};
+        sel.points = 1;
+        sel.observed = {{"91", "5", "14", "11", "0", "2.66", "221"}};
+        ui::WriteFile("CALBA903.INP", plota::SelectionFile(sel));
+        DeleteFileA("plotview.tmp");
+        DeleteFileA("errlog.log");
+        EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA903.INP"), 1) << c.what;
+        EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA903.INP ***\r\nYou must select Type of graph.\r\n") << c.what;
+        EXPECT_FALSE(Exists("plotview.tmp")) << c.what;
+    }
+}
+
 // A calibration run worked out by hand: flows 1, 3, 2, 0 at hours 0 to 3;
 // observed 1.5, 2.5, 3, 0.5 at the same hours.  Volumes are the trapezoids
 // of the flows over 3600 s (computed 1800 + 7200 + 9000 + 3600 = 21600,

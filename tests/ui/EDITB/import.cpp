@@ -113,6 +113,32 @@ TEST_F(EditbImport, ANewInputWithTheDecksValues)
     ui::CloseScreen();
 }
 
+// The dialog opens with the keys going to the file name: a name typed and
+// Enter import the deck.
+TEST_F(EditbImport, TheNameTypedAsTheDialogOpensIsImported)
+{
+    ASSERT_TRUE(ui::WriteFile("editb2.dat", kHead + kB1 + "$ENDPROGRAM\r\n"));
+    HWND focus = 0, name = 0;
+    ui::OnDialog([&](HWND dlg) {
+        focus = GetFocus();
+        name = GetDlgItem(dlg, edt1);
+        for (char c : std::string("editb2.dat"))
+            PostMessageA(focus, WM_CHAR, (WPARAM)(unsigned char)c, 1);
+        PostMessageA(focus, WM_KEYDOWN, VK_RETURN, 1);
+        PostMessageA(focus, WM_KEYUP, VK_RETURN, 0xC0000001);
+        // Should the keys have gone elsewhere, the dialog still closes.
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    ui::AnswerBoxes({IDYES});
+    ui::Command(IDM_IMPORT_TRANSPORT);
+    ui::Pump(5);
+    ui::OnDialog(nullptr);
+    ui::AnswerBoxes({});
+    EXPECT_EQ(name, focus) << "the keys do not go to the file name";
+    EXPECT_EQ(kQuestion, ui::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("Bad deck", ui::Stored(1, 1));
+}
+
 TEST_F(EditbImport, EveryMessageOfADeckThatCannotBeImported)
 {
     const struct {

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dlgs.h>
+#include <windows.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -308,13 +311,28 @@ TEST_F(EditbScreens, SiblingProgramsAndTheImportDialog)
     remove("RUN1.INT");
     snprintf(inputfilename, FE_PATHMAX, "%s", "EDITB002.INP");
 
-    // Import: the framework's open dialog with the transport filter; cancelled.
+    // Import: the framework's open dialog with the transport filter, shown
+    // whole in its drop-down line; cancelled.
     std::string caption, filter;
     bool described = false;
+    int need = 0, room = 0;
     ui::OnDialog([&](HWND dlg) {
         caption = ui::Text(dlg);
-        filter = ui::Text(dlg, 0x470);  // cmb1
+        HWND types = GetDlgItem(dlg, cmb1);
+        filter = ui::Text(types);
         described = GetDlgItem(dlg, 1039) != 0;
+        COMBOBOXINFO ci = {};
+        ci.cbSize = sizeof ci;
+        if (GetComboBoxInfo(types, &ci)) {
+            HDC dc = GetDC(types);
+            HGDIOBJ old = SelectObject(dc, (HGDIOBJ)SendMessageA(types, WM_GETFONT, 0, 0));
+            SIZE sz = {0, 0};
+            GetTextExtentPoint32A(dc, filter.c_str(), (int)filter.size(), &sz);
+            SelectObject(dc, old);
+            ReleaseDC(types, dc);
+            need = sz.cx + 2;
+            room = ci.rcItem.right - ci.rcItem.left;
+        }
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
     ui::Command(IDM_IMPORT_TRANSPORT);
@@ -322,6 +340,8 @@ TEST_F(EditbScreens, SiblingProgramsAndTheImportDialog)
     ui::OnDialog(nullptr);
     EXPECT_TRUE(described) << caption;
     EXPECT_EQ(filter, "transport file(editb*.dat)");
+    EXPECT_GT(need, 2);
+    EXPECT_GE(room, need) << "the file type '" << filter << "' is cut";
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
 }
 
