@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "intspec.h"
+#include "intdesc.h"
 
 #include "daynum.h"
 #include "globals.h"
@@ -46,16 +46,16 @@ long long FileSize(const std::string &path)
 
 std::string Header()
 {
-    IntSpec spec;
-    spec.title[0] = "Benchmark catchment, 1995";
-    spec.idatez = 95001;
+    IntDesc desc;
+    desc.title[0] = "Benchmark catchment, 1995";
+    desc.idatez = 95001;
     for (int i = 0; i < kLocations; i++)
-        spec.ids.push_back(1001 + i);
+        desc.ids.push_back(1001 + i);
     static const char *names[] = {"SS", "BOD", "COD", "TN", "TP", "LEAD", "ZINC", "COPPER", "COLI", "OIL"};
     for (int p = 0; p < kPollutants; p++)
-        spec.poll.push_back({names[p], p == 8 ? "MPN/l" : p == 9 ? "ug/l" : "mg/l", p == 8 ? 1 : p == 9 ? 2 : 0});
-    spec.triba = 250;
-    return IntBytes(spec);
+        desc.poll.push_back({names[p], p == 8 ? "MPN/l" : p == 9 ? "ug/l" : "mg/l", p == 8 ? 1 : p == 9 ? 2 : 0});
+    desc.triba = 250;
+    return IntBytes(desc);
 }
 
 // Runoff of a storm every three days: eight hours of a triangle peaking

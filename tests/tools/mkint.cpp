@@ -7,7 +7,7 @@
 // the optional third argument cuts the file as a "cut" statement does.
 // Exit code 0 when the file was written completely, else 1 with a message.
 //
-// Description format (see tests/tools/intspec.h, which the unit tests share):
+// Description format (see tests/tools/intdesc.h, which the unit tests share):
 // one statement a line; "#" starts a comment; words are separated by blanks;
 // a word in double quotes may hold blanks and the escapes \0 (zero byte),
 // \\, \" and \xHH.
@@ -48,7 +48,7 @@
 
 #include <string>
 
-#include "intspec.h"
+#include "intdesc.h"
 
 int main(int argc, char **argv)
 {
@@ -69,16 +69,16 @@ int main(int argc, char **argv)
     if (in != stdin)
         fclose(in);
 
-    IntSpec spec;
+    IntDesc desc;
     std::string error;
-    if (!IntParseSpec(text, &spec, &error)) {
+    if (!IntParseDesc(text, &desc, &error)) {
         fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }
     if (argc == 4) {
         char *end = nullptr;
-        spec.cut = strtoll(argv[3], &end, 10);
-        if (!*argv[3] || *end || spec.cut < 0) {
+        desc.cut = strtoll(argv[3], &end, 10);
+        if (!*argv[3] || *end || desc.cut < 0) {
             fprintf(stderr, "cut: a byte count\n");
             return 1;
         }
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
-    bool ok = IntEmit(spec, [&](const std::string &b) { return fwrite(b.data(), 1, b.size(), out) == b.size(); });
+    bool ok = IntEmit(desc, [&](const std::string &b) { return fwrite(b.data(), 1, b.size(), out) == b.size(); });
     if (fclose(out) != 0)
         ok = false;
     if (!ok) {

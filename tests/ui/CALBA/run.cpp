@@ -6,7 +6,7 @@
 #include "menus.h"
 #include "plotstate.h"
 
-#include "../tools/intspec.h"
+#include "../tools/intdesc.h"
 
 #include <dlgs.h>
 

@@ -8,7 +8,7 @@
 #include "plotids.h"
 #include "plotstate.h"
 
-#include "../tools/intspec.h"
+#include "../tools/intdesc.h"
 
 #include <dlgs.h>
 

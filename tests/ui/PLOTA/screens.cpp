@@ -4,7 +4,7 @@
 // with a picture of each screen.
 #include "plota_ui.h"
 
-#include "../tools/intspec.h"
+#include "../tools/intdesc.h"
 #include "plotids.h"
 #include "plotstate.h"
 

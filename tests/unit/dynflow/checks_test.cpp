@@ -3,7 +3,7 @@
 // choices, the simulation period and the inlets against the junctions.
 #include "editd_fixture.h"
 
-#include "../tools/intspec.h"
+#include "../tools/intdesc.h"
 
 #include <functional>
 #include <map>

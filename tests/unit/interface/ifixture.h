@@ -19,7 +19,7 @@
 #define ifx_getpid getpid
 #endif
 
-#include "../tools/intspec.h"
+#include "../tools/intdesc.h"
 
 namespace ifx {
 

@@ -381,23 +381,23 @@ TEST_F(Interface, TimeSpanAndProgramWideValues)
 TEST_F(Interface, LargeFileReadWholeAndOneLocation)
 {
     const int kLocs = INT_MAX_LOCATIONS, kPoll = INT_MAX_POLLUTANTS, kSteps = 700;
-    IntSpec spec;
+    IntDesc desc;
     for (int l = 0; l < kLocs; l++)
-        spec.ids.push_back(1000 + l);
+        desc.ids.push_back(1000 + l);
     for (int k = 0; k < kPoll; k++)
-        spec.poll.push_back({"P" + std::to_string(k), "mg/l", 0});
+        desc.poll.push_back({"P" + std::to_string(k), "mg/l", 0});
     auto value = [](int s, int l, int k) { return (float)((s % 100) * 10000 + l * 11 + k); };
     for (int s = 0; s < kSteps; s++) {
-        IntSpec::Step st;
+        IntDesc::Step st;
         st.jday = 90001 + s / 288;
         st.tmday = (float)(s % 288 * 300);
         st.delta = 300;
         for (int l = 0; l < kLocs; l++)
             for (int k = 0; k <= kPoll; k++)
                 st.v.push_back(value(s, l, k));
-        spec.steps.push_back(st);
+        desc.steps.push_back(st);
     }
-    std::string bytes = IntBytes(spec);
+    std::string bytes = IntBytes(desc);
     ASSERT_GT(bytes.size(), 3000000u);
     std::string f = ifx::Write(dir + "BIG.int", bytes);
 

@@ -100,7 +100,7 @@ protected:
     }
     // A file of the working folder.
     static void File(const std::string &name, const std::string &bytes) { ifx::Write(name, bytes); }
-    // An interface file from a description (tests/tools/intspec.h).
+    // An interface file from a description (tests/tools/intdesc.h).
     static void IntFile(const std::string &name, const std::string &description)
     {
         File(name, ifx::Int(description));

@@ -1,6 +1,6 @@
 // Runoff interface files from a short text description: the reading of the
 // description and the writing of the file, shared by tool_mkint and the unit
-// tests (header only: include it as "../tools/intspec.h" from tests/unit).
+// tests (header only: include it as "../tools/intdesc.h" from tests/unit).
 //
 // Description: one statement a line; "#" starts a comment; words are
 // separated by blanks; a word in double quotes may hold blanks and the
@@ -48,7 +48,7 @@
 #include "metfile.h"
 #include "rdrunoff.h"
 
-struct IntSpec {
+struct IntDesc {
     std::string title[4];
     int32_t idatez = 0;
     float tzero = 0;
@@ -77,7 +77,7 @@ struct IntSpec {
     size_t Locations() const { return named ? names.size() : ids.size(); }
 };
 
-namespace intspec {
+namespace intdesc {
 
 inline std::string Fixed(const std::string &s, size_t n)
 {
@@ -164,13 +164,13 @@ inline bool Int(const std::string &w, long long *v)
     return !w.empty() && end && *end == '\0';
 }
 
-}  // namespace intspec
+}  // namespace intdesc
 
 // Reads a description; false with a message naming the line on an error.
-inline bool IntParseSpec(const std::string &text, IntSpec *spec, std::string *error)
+inline bool IntParseDesc(const std::string &text, IntDesc *desc, std::string *error)
 {
-    using namespace intspec;
-    *spec = IntSpec();
+    using namespace intdesc;
+    *desc = IntDesc();
     size_t at = 0;
     int lineno = 0;
     auto fail = [&](const std::string &why) {
@@ -196,56 +196,56 @@ inline bool IntParseSpec(const std::string &text, IntSpec *spec, std::string *er
             std::string t = line.substr(p);
             if (!t.empty() && t.back() == '\r')
                 t.pop_back();
-            spec->title[k[5] - '1'] = t;
+            desc->title[k[5] - '1'] = t;
         } else if (k == "date" && w.size() == 3) {
-            if (!Int(w[1], &n) || !Real(w[2], &spec->tzero))
+            if (!Int(w[1], &n) || !Real(w[2], &desc->tzero))
                 return fail("date: yyddd and a time");
-            spec->idatez = (int32_t)n;
+            desc->idatez = (int32_t)n;
         } else if (k == "source" && w.size() == 2) {
-            spec->source = w[1];
+            desc->source = w[1];
         } else if (k == "locations") {
-            spec->named = false;
+            desc->named = false;
             for (size_t i = 1; i < w.size(); i++) {
                 size_t c = w[i].find(':');
                 long long a, b;
                 if (c != std::string::npos && Int(w[i].substr(0, c), &a) && Int(w[i].substr(c + 1), &b) && a <= b &&
                     b - a < 100000) {
                     for (long long v = a; v <= b; v++)
-                        spec->ids.push_back((int32_t)v);
+                        desc->ids.push_back((int32_t)v);
                 } else if (Int(w[i], &a)) {
-                    spec->ids.push_back((int32_t)a);
+                    desc->ids.push_back((int32_t)a);
                 } else {
                     return fail("locations: numbers or ranges a:b");
                 }
             }
         } else if (k == "names") {
-            spec->named = true;
-            spec->names.assign(w.begin() + 1, w.end());
+            desc->named = true;
+            desc->names.assign(w.begin() + 1, w.end());
         } else if (k == "pollutant" && w.size() == 4) {
             if (!Int(w[3], &n))
                 return fail("pollutant: name unit kind");
-            spec->poll.push_back({w[1], w[2], (int32_t)n});
+            desc->poll.push_back({w[1], w[2], (int32_t)n});
         } else if (k == "qconv" && w.size() == 2) {
-            if (!Real(w[1], &spec->qconv))
+            if (!Real(w[1], &desc->qconv))
                 return fail("qconv: a real");
         } else if (k == "triba" && w.size() == 2) {
-            if (!Real(w[1], &spec->triba))
+            if (!Real(w[1], &desc->triba))
                 return fail("triba: a real");
         } else if ((k == "locats" || k == "nqual" || k == "njce") && w.size() == 2) {
             if (!Int(w[1], &n))
                 return fail(k + ": an integer");
             if (k == "locats")
-                spec->setLocats = true, spec->locats = (int32_t)n;
+                desc->setLocats = true, desc->locats = (int32_t)n;
             else if (k == "nqual")
-                spec->setNqual = true, spec->nqual = (int32_t)n;
+                desc->setNqual = true, desc->nqual = (int32_t)n;
             else
-                spec->setNjce = true, spec->njce = (int32_t)n;
+                desc->setNjce = true, desc->njce = (int32_t)n;
         } else if (k == "step" && w.size() >= 4) {
-            IntSpec::Step s;
+            IntDesc::Step s;
             if (!Int(w[1], &n) || !Real(w[2], &s.tmday) || !Real(w[3], &s.delta))
                 return fail("step: jday tmday delta values");
             s.jday = (int32_t)n;
-            size_t per = 1 + spec->poll.size(), locs = spec->Locations();
+            size_t per = 1 + desc->poll.size(), locs = desc->Locations();
             std::vector<float> v;
             for (size_t i = 4; i < w.size(); i++) {
                 float x;
@@ -262,15 +262,15 @@ inline bool IntParseSpec(const std::string &text, IntSpec *spec, std::string *er
                 return fail("step: " + std::to_string(per * locs) + " values wanted (or " + std::to_string(per) +
                             " for every location)");
             }
-            spec->steps.push_back(s);
+            desc->steps.push_back(s);
         } else if (k == "repeat" && w.size() == 2) {
-            if (!Int(w[1], &n) || n < 0 || spec->steps.empty())
+            if (!Int(w[1], &n) || n < 0 || desc->steps.empty())
                 return fail("repeat: a count after a step");
-            spec->steps.back().repeat += (long)n;
+            desc->steps.back().repeat += (long)n;
         } else if (k == "cut" && w.size() == 2) {
             if (!Int(w[1], &n) || n < 0)
                 return fail("cut: a byte count");
-            spec->cut = n;
+            desc->cut = n;
         } else {
             return fail("unknown statement \"" + k + "\" or wrong number of words");
         }
@@ -279,11 +279,11 @@ inline bool IntParseSpec(const std::string &text, IntSpec *spec, std::string *er
 }
 
 // Writes the file's bytes to sink piece by piece (steps one at a time, so a
-// large file is never held whole); stops at spec.cut.  False when sink fails.
-inline bool IntEmit(const IntSpec &spec, const std::function<bool(const std::string &)> &sink)
+// large file is never held whole); stops at desc.cut.  False when sink fails.
+inline bool IntEmit(const IntDesc &desc, const std::function<bool(const std::string &)> &sink)
 {
-    using namespace intspec;
-    long long left = spec.cut;
+    using namespace intdesc;
+    long long left = desc.cut;
     auto put = [&](const std::string &b) {
         if (left < 0)
             return sink(b);
@@ -293,38 +293,38 @@ inline bool IntEmit(const IntSpec &spec, const std::function<bool(const std::str
         left -= (long long)n;
         return sink(b.substr(0, n));
     };
-    size_t locs = spec.Locations();
-    size_t nq = spec.poll.size();
-    int32_t locats = spec.setLocats ? spec.locats : (int32_t)locs;
-    int32_t nqual = spec.setNqual ? spec.nqual : (int32_t)nq;
-    int32_t njce = spec.setNjce ? spec.njce : (spec.named ? 1 : 0);
+    size_t locs = desc.Locations();
+    size_t nq = desc.poll.size();
+    int32_t locats = desc.setLocats ? desc.locats : (int32_t)locs;
+    int32_t nqual = desc.setNqual ? desc.nqual : (int32_t)nq;
+    int32_t njce = desc.setNjce ? desc.njce : (desc.named ? 1 : 0);
 
-    std::string h = Record(Fixed(spec.title[0], 80)) + Record(Fixed(spec.title[1], 80)) +
-                    Record(I32(spec.idatez) + F32(spec.tzero)) + Record(Fixed(spec.title[2], 80)) +
-                    Record(Fixed(spec.title[3], 80)) +
-                    Record(Fixed(spec.source, 20) + I32(locats) + I32(nqual) + F32(spec.triba) + I32(njce));
+    std::string h = Record(Fixed(desc.title[0], 80)) + Record(Fixed(desc.title[1], 80)) +
+                    Record(I32(desc.idatez) + F32(desc.tzero)) + Record(Fixed(desc.title[2], 80)) +
+                    Record(Fixed(desc.title[3], 80)) +
+                    Record(Fixed(desc.source, 20) + I32(locats) + I32(nqual) + F32(desc.triba) + I32(njce));
     std::string ids;
-    if (spec.named)
-        for (const std::string &n : spec.names)
+    if (desc.named)
+        for (const std::string &n : desc.names)
             ids += Fixed(n, 10);
     else
-        for (int32_t id : spec.ids)
+        for (int32_t id : desc.ids)
             ids += I32(id);
     h += Record(ids);
     if (nq > 0) {
         std::string names, units, kinds;
-        for (const IntSpec::Pollutant &p : spec.poll) {
+        for (const IntDesc::Pollutant &p : desc.poll) {
             names += Fixed(p.name, 8);
             units += Fixed(p.unit, 8);
             kinds += I32(p.ndim);
         }
         h += Record(names) + Record(units) + Record(kinds);
     }
-    h += Record(F32(spec.qconv));
+    h += Record(F32(desc.qconv));
     if (!put(h))
         return false;
 
-    for (const IntSpec::Step &s : spec.steps) {
+    for (const IntDesc::Step &s : desc.steps) {
         int32_t jday = s.jday;
         double tmday = s.tmday;
         // The values are the same for every repeat: only the times change.
@@ -353,10 +353,10 @@ inline bool IntEmit(const IntSpec &spec, const std::function<bool(const std::str
 }
 
 // The whole file in memory (tests and fixtures).
-inline std::string IntBytes(const IntSpec &spec)
+inline std::string IntBytes(const IntDesc &desc)
 {
     std::string out;
-    IntEmit(spec, [&](const std::string &b) {
+    IntEmit(desc, [&](const std::string &b) {
         out += b;
         return true;
     });
@@ -367,14 +367,14 @@ inline std::string IntBytes(const IntSpec &spec)
 // description is wrong.
 inline std::string IntBytesOf(const std::string &text, std::string *error = nullptr)
 {
-    IntSpec spec;
+    IntDesc desc;
     std::string why;
-    if (!IntParseSpec(text, &spec, &why)) {
+    if (!IntParseDesc(text, &desc, &why)) {
         if (error)
             *error = why;
         return std::string();
     }
-    return IntBytes(spec);
+    return IntBytes(desc);
 }
 
 #endif
