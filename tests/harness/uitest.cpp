@@ -1,6 +1,7 @@
 #include "uitest.h"
 
 #include "fe.h"
+#include "feids.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -200,6 +201,44 @@ void Command(int id)
 {
     SendMessageA(hWndMain, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     Pump();
+}
+
+void AnswerFileDialog(const std::string &file, int field)
+{
+    OnDialog([file, field](HWND dlg) {
+        SetDlgItemTextA(dlg, field, file.c_str());
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+    });
+}
+
+void OpenThroughDialog(const std::string &file)
+{
+    AnswerFileDialog(file);
+    AnswerBoxes({IDNO});
+    Command(IDM_OPEN);
+    Pump(10);
+    OnDialog(nullptr);
+    AnswerBoxes({});
+}
+
+std::string ImportThroughDialog(int command, const std::string &file, UINT answer, const char *picture)
+{
+    std::string desc;
+    OnDialog([&](HWND dlg) {
+        SetDlgItemTextA(dlg, edt1, file.c_str());
+        desc = Text(dlg, 1039);
+        if (picture) {
+            RedrawWindow(dlg, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            ClientShot(dlg, picture);
+        }
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    AnswerBoxes({answer});
+    Command(command);
+    Pump(5);
+    OnDialog(nullptr);
+    AnswerBoxes({});
+    return desc;
 }
 
 std::string ReadFile(const std::string &path)

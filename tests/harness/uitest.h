@@ -5,6 +5,7 @@
 #define UITEST_H
 
 #include <windows.h>
+#include <dlgs.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,22 @@ std::string Text(HWND dlg, int id);
 
 // Sends WM_COMMAND id to the main window, as a menu would, and pumps.
 void Command(int id);
+
+// The next file dialog gets `file` typed as its name, and OK.  `field` is
+// the name control: cmb13 in the Open and Save As dialogs, edt1 in the
+// old-style import dialog.
+void AnswerFileDialog(const std::string &file, int field = cmb13);
+
+// File Open of `file` through the open dialog; a save question for the
+// input before answered No.
+void OpenThroughDialog(const std::string &file);
+
+// An import command (`command`) through the import dialog: the deck's name
+// typed, OK, and the import question answered `answer`.  The description
+// the dialog showed for the name; with `picture` the dialog's picture is
+// saved under that name first.
+std::string ImportThroughDialog(int command, const std::string &file, UINT answer = IDYES,
+                                const char *picture = nullptr);
 
 // Whole file as bytes ("" when missing).
 std::string ReadFile(const std::string &path);

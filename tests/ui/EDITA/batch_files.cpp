@@ -101,8 +101,9 @@ TEST(EditaBatchFiles, DamagedFilesGiveNoDeck)
         SCOPED_TRACE(c.what);
         MakeRunFolder("RUNS", "CUT.INP", c.input);
         DeleteFileA("RUNS\\CUT.RUN");
-        if (!c.ini.empty())
+        if (!c.ini.empty()) {
             ASSERT_TRUE(ui::WriteFile("EDITA.INI", c.ini));
+        }
         EXPECT_EQ(1, ui::RunProgram("EDITA", "/rRUNS\\CUT.INP"));
         ASSERT_TRUE(ui::WriteFile("EDITA.INI", ini));
         std::string log = ui::ReadFile("errlog.log") + ui::ReadFile("RUNS\\errlog.log");

@@ -24,22 +24,7 @@ namespace {
 // the question answered; the description the dialog showed for the name.
 std::string Import(const std::string &file, UINT answer = IDYES, const char *picture = nullptr)
 {
-    std::string desc;
-    ui::OnDialog([&](HWND dlg) {
-        SetDlgItemTextA(dlg, edt1, file.c_str());
-        desc = ui::Text(dlg, 1039);
-        if (picture) {
-            RedrawWindow(dlg, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            ui::ClientShot(dlg, picture);
-        }
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
-    ui::AnswerBoxes({answer});
-    ui::Command(IDM_IMPORT_RUNOFF);
-    ui::Pump(5);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
-    return desc;
+    return ui::ImportThroughDialog(IDM_IMPORT_RUNOFF, file, answer, picture);
 }
 
 std::string Get(int s, int c)

@@ -66,22 +66,6 @@ std::string Expected(const std::string &name)
 
 bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// File Open through the open dialog, typing the file name.
-void Open(const std::string &file)
-{
-    ui::OnDialog([file](HWND dlg) {
-        SetDlgItemTextA(dlg, cmb13, file.c_str());
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
-    });
-    ui::AnswerBoxes({IDNO});  // a save question for the input before
-    ui::Command(IDM_OPEN);
-    ui::Pump(10);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
-}
-
-
-
 class Run : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -125,7 +109,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
         SCOPED_TRACE(d);
         std::string name = d;
         DeleteFileA("standins.log");
-        Open(name + ".inp");
+        ui::OpenThroughDialog(name + ".inp");
         ASSERT_EQ(name + ".inp", std::string(inputfilename));
         ui::Command(IDM_RUN);
         EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
@@ -200,7 +184,7 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
 
     // Open and Run: the message in a box.
     ui::Start();
-    Open("deck_snow.inp");
+    ui::OpenThroughDialog("deck_snow.inp");
     DeleteFileA("deck_si.MT4");
     ui::TakeBoxes();
     ui::Command(IDM_RUN);
@@ -230,7 +214,7 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     EXPECT_EQ("*** deck_print.inp ***\r\nThe engine qexec.EXE could not be started.\r\n", ui::ReadFile("errlog.log"));
 
     ui::Start();
-    Open("deck_print.inp");
+    ui::OpenThroughDialog("deck_print.inp");
     DeleteFileA("qexec.TEM");
     ui::TakeBoxes();
     ui::Command(IDM_RUN);

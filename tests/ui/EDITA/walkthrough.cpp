@@ -28,15 +28,6 @@ std::string List(const std::vector<int> &v)
     return s;
 }
 
-// Types the name into the explorer-style file dialog and presses OK.
-void AnswerFileDialog(const std::string &file)
-{
-    ui::OnDialog([file](HWND dlg) {
-        SetDlgItemTextA(dlg, cmb13, file.c_str());
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
-    });
-}
-
 TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
 {
     ASSERT_TRUE(ui::CopySample("EDITA"));
@@ -93,7 +84,7 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     // Save As a new name through the real dialog.
     const std::string base = "walk_saved";
     DeleteFileA((base + ".inp").c_str());
-    AnswerFileDialog(base + ".inp");
+    ui::AnswerFileDialog(base + ".inp");
     ui::Command(IDM_SAVEAS);
     ui::Pump(10);
     ui::OnDialog(nullptr);
@@ -112,7 +103,7 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     EXPECT_EQ(1, screen);
 
     // Open the saved file through the real dialog.
-    AnswerFileDialog(base + ".inp");
+    ui::AnswerFileDialog(base + ".inp");
     ui::Command(IDM_OPEN);
     ui::Pump(10);
     ui::OnDialog(nullptr);

@@ -22,22 +22,7 @@ namespace {
 // and the question answered; the description the dialog showed.
 std::string Import(const std::string &file, UINT answer = IDYES, const char *picture = nullptr)
 {
-    std::string desc;
-    ui::OnDialog([&](HWND dlg) {
-        SetDlgItemTextA(dlg, edt1, file.c_str());
-        desc = ui::Text(dlg, 1039);
-        if (picture) {
-            RedrawWindow(dlg, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            ui::ClientShot(dlg, picture);
-        }
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
-    ui::AnswerBoxes({answer});
-    ui::Command(IDM_IMPORT_TRANSPORT);
-    ui::Pump(5);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
-    return desc;
+    return ui::ImportThroughDialog(IDM_IMPORT_TRANSPORT, file, answer, picture);
 }
 
 const char kQuestion[] = "[Import] Are you sure you want to exit the current input file?\n";

@@ -87,7 +87,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
         SCOPED_TRACE(d);
         std::string name = d;
         DeleteFileA("standins.log");
-        eb::Open(name + ".inp");
+        ui::OpenThroughDialog(name + ".inp");
         ASSERT_EQ(name + ".inp", std::string(inputfilename));
         ui::Command(IDM_RUN);
         EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
@@ -182,7 +182,7 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input);
-        eb::Open(c.input);
+        ui::OpenThroughDialog(c.input);
         std::string deck = std::string(c.input).substr(0, std::string(c.input).find('.')) + ".run";
         ui::WriteFile(deck, "previous deck\r\n");
         if (c.remove)

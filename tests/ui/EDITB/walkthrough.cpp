@@ -67,7 +67,7 @@ TEST(EditbWalkthrough, SampleRunsInBothModesAndImportsBack)
     EXPECT_EQ(start + "\r\n", ui::ReadFile("qexec.TEM"));
 
     // The sample input fed by the hydrograph program.
-    eb::Open("EDITB001.INP");
+    ui::OpenThroughDialog("EDITB001.INP");
     ui::TakeBoxes();
     ASSERT_EQ("EDITB001.INP", std::string(inputfilename));
     std::string floma = RunDeck("EDITB001");

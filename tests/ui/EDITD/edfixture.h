@@ -63,26 +63,6 @@ inline std::string BoxTexts(const std::vector<ui::Box> &boxes)
     return s;
 }
 
-// The next file dialog gets the name typed and OK.
-inline void AnswerFileDialog(const std::string &file)
-{
-    ui::OnDialog([file](HWND dlg) {
-        SetDlgItemTextA(dlg, cmb13, file.c_str());
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
-    });
-}
-
-// File Open through the open dialog, the input before not saved.
-inline void Open(const std::string &file)
-{
-    AnswerFileDialog(file);
-    ui::AnswerBoxes({IDNO});
-    ui::Command(1100);
-    ui::Pump(10);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
-}
-
 inline bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // What a user does to a control of the open screen.

@@ -54,7 +54,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
         SCOPED_TRACE(d);
         std::string name = d;
         DeleteFileA("standins.log");
-        ed::Open(name + ".inp");
+        ui::OpenThroughDialog(name + ".inp");
         ASSERT_EQ(name + ".inp", std::string(inputfilename));
         ui::Command(IDM_RUN);
         EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
@@ -75,7 +75,7 @@ TEST_F(Run, NoDeckWithoutAnOutfall)
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("no_outfall.run"));
     EXPECT_FALSE(ed::Exists("qexec.TEM"));
 
-    ed::Open("no_outfall.inp");
+    ui::OpenThroughDialog("no_outfall.inp");
     // The junction screen was last at junction 1 of 3.
     ASSERT_EQ(SI[18].jumpmax, 3);
     ASSERT_EQ(SI[6].curinst, 1);
@@ -96,7 +96,7 @@ TEST_F(Run, NoDeckWithoutAnOutfall)
 // the box of the hydrograph program, no deck, no template, no engine.
 TEST_F(Run, MissingHydrographProgramFileStopsTheRun)
 {
-    ed::Open("dyn_floma.inp");
+    ui::OpenThroughDialog("dyn_floma.inp");
     ui::WriteFile("dyn_floma.run", "previous deck\r\n");
     ASSERT_TRUE(MoveFileA("FLOW.HP4", "FLOW.HP_"));
     ui::TakeBoxes();

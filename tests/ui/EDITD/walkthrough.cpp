@@ -125,7 +125,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
 
     // Save As, New, Open, Run.
     const std::string base = "walk";
-    ed::AnswerFileDialog(base + ".inp");
+    ui::AnswerFileDialog(base + ".inp");
     ui::Command(IDM_SAVEAS);
     ui::Pump(10);
     ui::OnDialog(nullptr);
@@ -135,7 +135,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     ui::Pump(10);
     EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes())) << "New right after Save As asks nothing";
     EXPECT_EQ(SI[18].jumpmax, 3) << "the defaults again";
-    ed::Open(base + ".inp");
+    ui::OpenThroughDialog(base + ".inp");
     ASSERT_EQ(base + ".inp", std::string(inputfilename));
     EXPECT_EQ(SI[5].jumpmax, 3);
     EXPECT_EQ(SI[18].jumpmax, 4);

@@ -270,7 +270,8 @@ TEST_F(GridPaint, EditLineByColumnKind)
 // others scroll under the bar, and the current cell is brought into view.
 TEST_F(GridPaint, FrozenColumnStaysWhileTheOthersScroll)
 {
-    WINDOWPLACEMENT wp = {sizeof wp};
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof wp;
     GetWindowPlacement(hWndMain, &wp);
     ShowWindow(hWndMain, SW_RESTORE);
     SetWindowPos(hWndMain, 0, 0, 0, 330, 400, SWP_NOZORDER);
