@@ -1,6 +1,7 @@
 // EDITA through its real screens: the met-file list, typing a length,
 // changing its unit, the print lists built from other screens, the grid
 // advisories, the sibling programs, and a picture of every form screen.
+#include "screenops.h"
 #include "uitest.h"
 
 #include "display.h"
@@ -541,49 +542,19 @@ TEST_F(EditaScreens, FormTemplatesMatchTheScreenDefinitions)
 
 TEST_F(EditaScreens, MenuEDITA)
 {
-    // Every popup with its items in order: id (0 a separator) and text.
-    struct Item {
-        int id;
-        const char *text;
-    };
-    struct Popup {
-        const char *title;
-        std::vector<Item> items;
-    } popups[] = {
-        {"&File", {{1050, "&New"}, {1100, "&Open..."}, {0, ""}, {1200, "&Save"}, {1250, "S&ave as..."},
-                   {1300, "&Delete..."}, {0, ""}, {1350, "E&xit"}}},
-        {"&Edit", {{1525, "&Cut\tCtrl+X"}, {1550, "&Copy\tCtrl+C"}, {1600, "&Paste\tCtrl+V"}, {1650, "&Import"},
-                   {1700, "&Export"}}},
-        {"T&ool", {{2350, "&Help\tF1"}, {2100, "&Next\tAlt+N"}, {2150, "&Back\tAlt+B"}, {2200, "&Top\tAlt+T"},
-                   {2050, "&Index\tAlt+I"}, {2250, "&Run\tAlt+R"}, {2300, "&Calc\tAlt+C"},
-                   {2360, "Re&store\tAlt+S"}}},
-        {"&Utilities", {{2400, "&Setup output file viewer..."}, {4010, "&Met. data (user supplied)..."},
-                        {4020, "&Tables..."}, {4030, "&Graphics..."}, {4040, "&Calibration..."}}},
-        {"I&mport", {{3003, "&Runoff file..."}}},
-        {"&Help", {{5050, "&Help for help"}, {5100, "&Extended help"}, {5150, "&Keys help"}, {5200, "Help &index"}}},
-    };
     HMENU menu = LoadMenuA(GetModuleHandleA(0), "EDITA");
     ASSERT_TRUE(menu);
-    ASSERT_EQ(GetMenuItemCount(menu), 6);
-    char t[128];
-    for (int p = 0; p < 6; p++) {
-        GetMenuStringA(menu, p, t, sizeof t, MF_BYPOSITION);
-        EXPECT_STREQ(t, popups[p].title);
-        HMENU sub = GetSubMenu(menu, p);
-        ASSERT_TRUE(sub) << p;
-        ASSERT_EQ(GetMenuItemCount(sub), (int)popups[p].items.size()) << popups[p].title;
-        for (int i = 0; i < GetMenuItemCount(sub); i++) {
-            const Item &it = popups[p].items[i];
-            t[0] = 0;
-            GetMenuStringA(sub, i, t, sizeof t, MF_BYPOSITION);
-            if (it.id == 0) {
-                EXPECT_TRUE(GetMenuState(sub, i, MF_BYPOSITION) & MF_SEPARATOR) << popups[p].title << " " << i;
-                continue;
-            }
-            EXPECT_EQ((int)GetMenuItemID(sub, i), it.id) << it.text;
-            EXPECT_STREQ(t, it.text) << it.id;
-        }
-    }
+    EXPECT_EQ(ui::MenuText(menu),
+              "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n  1300 &Delete...\n"
+              "  -\n  1350 E&xit\n"
+              "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
+              "  1700 &Export\n"
+              "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
+              "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
+              "&Utilities\n  2400 &Setup output file viewer...\n  4010 &Met. data (user supplied)...\n"
+              "  4020 &Tables...\n  4030 &Graphics...\n  4040 &Calibration...\n"
+              "I&mport\n  3003 &Runoff file...\n"
+              "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n");
     DestroyMenu(menu);
 }
 
