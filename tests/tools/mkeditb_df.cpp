@@ -18,40 +18,9 @@
 #include "init.h"
 #include "ronescr.h"
 #include "storage.h"
+#include "storefill.h"
 
 namespace {
-
-void Put(int s, int c, const char *v)
-{
-    char buf[256];
-    snprintf(buf, sizeof buf, "%s", v);
-    SetField(s, c, 1, buf);
-}
-
-// Field by field from field 1.
-void Form(int s, std::initializer_list<const char *> values)
-{
-    int c = 1;
-    for (const char *v : values)
-        Put(s, c++, v);
-}
-
-// One grid row, column by column from column 1; the other columns empty.
-void Row(int s, int row, std::initializer_list<const char *> values)
-{
-    int c = 1;
-    for (const char *v : values) {
-        char buf[256];
-        snprintf(buf, sizeof buf, "%s", v);
-        SetArrayField(s, c++, 1, row, buf);
-    }
-    for (; c <= SI[s].ncontrols; c++) {
-        char empty[1] = "";
-        SetArrayField(s, c, 1, row, empty);
-    }
-    if (SI[s].nrows < row)
-        SI[s].nrows = (short)row;
-}
 
 // Every row of a grid column the same value.
 void Column(int s, int c, int rows, const char *v)
