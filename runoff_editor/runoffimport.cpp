@@ -84,7 +84,7 @@ bool DefaultExists(const std::string &name) { return MetFileOpens(name); }
 class Importer : CardImport {
 public:
     Importer(CardReader &deck, ImportFileExists exists) : CardImport(deck, kSpecial), exists_(exists ? exists : DefaultExists) {}
-    int Run(std::string &errmsg);
+    int Run(std::string &errmsg, bool *unended);
 
 private:
     bool RunoffLater();
@@ -587,7 +587,7 @@ void Importer::Handle()
     }
 }
 
-int Importer::Run(std::string &errmsg)
+int Importer::Run(std::string &errmsg, bool *unended)
 {
     while (result_ == 0 && !end_ && Next()) {
         if (code_ < highest_) {
@@ -611,21 +611,27 @@ int Importer::Run(std::string &errmsg)
     }
     if (result_ == 0 && !runoff_)
         Fail(IMPORT_NORUNOFF, "Not a runoff deck ($RUNOFF line missing)");
+    if (unended)
+        *unended = result_ == 0 && !end_;
     errmsg = message_;
     return result_;
 }
 
 }  // namespace
 
-int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists)
+int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists, bool *unended)
 {
-    return ImportGuarded(errmsg, [&] { return Importer(deck, exists).Run(errmsg); });
+    if (unended)
+        *unended = false;
+    return ImportGuarded(errmsg, [&] { return Importer(deck, exists).Run(errmsg, unended); });
 }
 
-int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists)
+int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists, bool *unended)
 {
+    if (unended)
+        *unended = false;
     return ImportDeckFile(fname, CardRunoffRatios, errmsg,
-                          [&](CardReader &deck) { return Import_Edita(deck, errmsg, exists); });
+                          [&](CardReader &deck) { return Import_Edita(deck, errmsg, exists, unended); });
 }
 
 

@@ -140,6 +140,32 @@ TEST_F(EditaImport, EveryMessageOfADeckThatCannotBeImported)
     EXPECT_EQ("Bad deck", Get(1, 1));
 }
 
+// A deck that ends before "$ENDPROGRAM" (cut short on a disk or in a copy)
+// imports what it holds and then says so.
+TEST_F(EditaImport, ADeckCutShortImportsWhatItHoldsAndSaysSo)
+{
+    const std::string whole = kHead + kB1 + "H1 1 1 1 200\r\nH1 1 2 1 300\r\nH1 1 3 1 400\r\n$ENDPROGRAM\r\n";
+    ASSERT_TRUE(ui::WriteFile("runoffcut.dat", whole.substr(0, whole.find("H1 1 3"))));
+    Import("runoffcut.dat");
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    EXPECT_EQ(std::string(kQuestion) + "[Import] The deck ends before $ENDPROGRAM; it may be incomplete.\n",
+              BoxTexts(boxes));
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ("The deck ends before $ENDPROGRAM; it may be incomplete.", boxes[1].text);
+    EXPECT_EQ("Bad deck", Get(1, 1));
+    EXPECT_EQ("2", Get(12, 1));
+    EXPECT_EQ("300", Cell(13, 4, 2));
+    EXPECT_EQ(1, screen);
+    ASSERT_TRUE(hDlgSCREEN != 0);
+    EXPECT_EQ(hWndMain, GetParent(hDlgSCREEN));
+
+    // The whole deck: no word.
+    ASSERT_TRUE(ui::WriteFile("runoffwhole.dat", whole));
+    Import("runoffwhole.dat");
+    EXPECT_EQ(kQuestion, BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("3", Get(12, 1));
+}
+
 // A deck with more rows of a kind than the screens hold is refused, and the
 // box says which kind; the rows stored are the ones the screens hold.
 TEST_F(EditaImport, ADeckBeyondTheScreensIsRefused)

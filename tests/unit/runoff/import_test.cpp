@@ -237,6 +237,46 @@ TEST_F(EditaImport, ErrorsEndTheImport)
     EXPECT_EQ("Deck " + missing + " cannot be read", message_);
 }
 
+// A deck that ends before "$ENDPROGRAM" imports what it holds and tells its
+// caller so; one that ends at an error does not (the error says it).
+TEST_F(EditaImport, ADeckThatEndsBeforeEndprogram)
+{
+    const std::string head = kHead, b1 = kB1;
+    const std::string h1 = "H1 1 1 1\nH1 1 2 1\n";
+    struct Case {
+        const char *what;
+        std::string deck;
+        int result;
+        bool unended;
+    } cases[] = {
+        {"whole", head + b1 + h1 + "$ENDPROGRAM", 0, false},
+        {"whole, lower case, cards after it", head + b1 + h1 + "$endprogram\nX1 1\n", 0, false},
+        {"cut after the subcatchments", head + b1 + h1, 0, true},
+        {"cut inside a card's line", head + b1 + h1 + "M1 0", 0, true},
+        {"cut after $RUNOFF", "QL 1 0 8\n$RUNOFF\n", 0, true},
+        {"cut inside the title", "$RUNOFF\nA1 'T'\n", 699, false},
+        {"cut at an error", head + b1 + "X1 1\n", 929, false},
+        {"not a runoff deck", "QL 1 0 8\n", IMPORT_NORUNOFF, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CardReader r;
+        r.OpenBuffer(c.deck.data(), c.deck.size());
+        bool unended = !c.unended;
+        EXPECT_EQ(c.result, Import_Edita(r, message_, Exists, &unended)) << message_;
+        EXPECT_EQ(c.unended, unended);
+    }
+    // What the cut deck held is imported.
+    ASSERT_EQ(0, Import(head + b1 + h1));
+    EXPECT_EQ("2", Get(12, 1));
+    EXPECT_EQ("2", Row(13, 2, 2));
+
+    bool unended = true;
+    std::string missing = DataPath("edita/nosuch.RUN");
+    EXPECT_EQ(IMPORT_NODECK, Import_Edita(missing.c_str(), message_, Exists, &unended));
+    EXPECT_FALSE(unended);
+}
+
 TEST_F(EditaImport, NothingGoesPastTheScreens)
 {
     // Capacities as the screen definitions give them at run time.
