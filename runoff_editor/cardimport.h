@@ -89,6 +89,11 @@ private:
 #define IMPORT_NOB1 (-2)        // "B1 line missing"
 #define IMPORT_NODECK (-4)      // the deck cannot be read
 
+// What the importers' callers show after a deck that ends before
+// "$ENDPROGRAM" was imported: a deck cut short imports what it holds, and
+// is never taken as whole without a word.
+#define IMPORT_NOEND_TEXT "The deck ends before $ENDPROGRAM; it may be incomplete."
+
 // Runs an import of the deck fname read with `rules`: IMPORT_NODECK ("Deck
 // <name> cannot be read") when it cannot be read, IMPORT_NOMEMORY ("Not
 // enough memory") when memory runs out, else what `import` gives.

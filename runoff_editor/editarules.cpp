@@ -633,6 +633,10 @@ int EditaFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
                     return EDITA_MSG_METFILE;
             if (!MetFileOpens(met))
                 return EDITA_MSG_METFILE;
+            // Card B1 takes its rain gage count from the .MT1.
+            MetMt1 mt1;
+            if (ReadMt1(MetCompanionName(met, ".MT1"), &mt1) != MET_OK)
+                return EDITA_MSG_METDAMAGED;
             return -1;
         }
         case 5:

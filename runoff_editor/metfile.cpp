@@ -141,7 +141,9 @@ MetStatus ReadMt1(const std::string &path, MetMt1 *out)
     out->nints = (int)(b.size() / 4);
     for (int i = 0; i < out->nints; i++)
         out->value[i] = MetInt32(p + 4 * i);
-    return out->nints == 3 ? MET_OK : MET_SHORT;
+    if (out->nints < 3)
+        return MET_SHORT;
+    return out->gages() < 0 ? MET_BADCOUNT : MET_OK;
 }
 
 MetStatus ReadMt3(const std::string &path, MetMt3 *out)

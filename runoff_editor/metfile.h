@@ -9,7 +9,8 @@
 //
 // Companion layouts (little-endian, 32-bit two's complement integers, IEEE 754
 // single-precision reals), from byte 0:
-//   .MT1  three integers; the second is the number of rain gages
+//   .MT1  three integers; the second is the number of rain gages, a 16-bit
+//         count (0 to 32767)
 //   .MT2  not read (it must exist; the deck names it)
 //   .MT3  real n (the count, truncated toward zero), real first value, n reals
 //   .MT4  12 reals (evaporation, card F1), then 12 reals (card C2, index 1-12)
@@ -25,6 +26,7 @@ enum MetStatus {
     MET_OK = 0,       // opened and read completely
     MET_MISSING = 1,  // cannot be opened
     MET_SHORT = 2,    // opened, but holds fewer values than its layout needs
+    MET_BADCOUNT = 3, // opened and whole, but a count is outside its range
 };
 
 // The met file's name up to its first "." (the whole name when it holds
@@ -38,14 +40,20 @@ std::string MetCompanionName(const std::string &metname, const char *ext);
 // True when the file can be opened for reading (binary).
 bool MetFileOpens(const std::string &path);
 
+// The most rain gages the .MT1 count can give.
+#define MET_MAXGAGES 32767
+
 struct MetMt1 {
     int nints = 0;             // integers present (0 to 3)
     int32_t value[3] = {0, 0, 0};
-    // The number of rain gages: the second integer taken as a 16-bit integer;
-    // 0 when the file holds fewer than two integers.
-    int16_t gages() const { return nints >= 2 ? (int16_t)(uint16_t)(uint32_t)value[1] : (int16_t)0; }
+    // The number of rain gages, the second integer; -1 when the file holds
+    // fewer than three integers or a count outside 0 to MET_MAXGAGES (a
+    // damaged file: its count is no count of stations).
+    int gages() const { return nints == 3 && value[1] >= 0 && value[1] <= MET_MAXGAGES ? (int)value[1] : -1; }
 };
-// MET_OK with all three integers; MET_SHORT with fewer (what was read is kept).
+// MET_OK with all three integers and a gage count of 0 to MET_MAXGAGES;
+// MET_SHORT with fewer integers, MET_BADCOUNT with a count outside that
+// range (what was read is kept).
 MetStatus ReadMt1(const std::string &path, MetMt1 *out);
 
 struct MetMt3 {

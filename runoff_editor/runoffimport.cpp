@@ -84,7 +84,7 @@ bool DefaultExists(const std::string &name) { return MetFileOpens(name); }
 class Importer : CardImport {
 public:
     Importer(CardReader &deck, ImportFileExists exists) : CardImport(deck, kSpecial), exists_(exists ? exists : DefaultExists) {}
-    int Run(std::string &errmsg);
+    int Run(std::string &errmsg, bool *unended);
 
 private:
     bool RunoffLater();
@@ -105,11 +105,14 @@ private:
     int NextRow(int s, int *row)
     {
         if (*row >= ImportMaxRows(s)) {
-            Unexpected();
+            TooMany(s);
             return 0;
         }
         return ++*row;
     }
+    // A deck with more rows of a kind than its screen holds is refused: a
+    // deck of the rows that fit would be another model.
+    void TooMany(int s);
 
     void Assign();
     void B1();
@@ -137,6 +140,37 @@ private:
     bool end_ = false;
     int highest_ = 0;
 };
+
+// What the rows of a grid that cards fill are, as the refusal names them.
+const char *RowsOf(int s)
+{
+    switch (s) {
+    case 7:
+        return "constituents";
+    case 8:
+        return "land uses";
+    case 9:
+        return "constituent fractions";
+    case 11:
+        return "channels";
+    case 13:
+        return "subcatchments";
+    case 20:
+        return "print periods";
+    case 21:
+        return "channels or inlets for printing inflows";
+    case 22:
+        return "channels or inlets for printing outflows";
+    case 23:
+        return "channels for printing depths";
+    }
+    return "rows";
+}
+
+void Importer::TooMany(int s)
+{
+    Fail(code_, "The deck holds more than " + std::to_string(ImportMaxRows(s)) + " " + RowsOf(s));
+}
 
 // True when a "$RUNOFF" card follows (up to "$ENDPROGRAM"); the read
 // position stays where it was.
@@ -270,42 +304,40 @@ void Importer::Channels()
 void Importer::Subcatchments()
 {
     // Each H1 card, then at most one each of H2, H3 and H4 in this order.
+    // The count (12,1) is the rows stored, also when a card beyond the grid
+    // refuses the deck.
     int k = 0;
     int stage = 1;
-    bool inside = false;
     for (;;) {
         if (key_ == "H1") {
+            if (k >= ImportMaxRows(13)) {
+                TooMany(13);
+                break;
+            }
             k++;
             stage = 1;
-            inside = k <= ImportMaxRows(13);
-            if (inside) {
-                TextCell(13, 1, k, 1);
-                // The writer gives an empty subcatchment number as 0; as an
-                // empty number it ends the rows of screens 15 to 18 again.
-                double number;
-                bool none = CardNumber(deck_.get_ch_item(2), &number) && number == 0;
-                ImportPutCell(13, 2, k, none ? "" : deck_.get_ch_item(2));
-                TextCell(13, 3, k, 3);
-                NumberCells(13, k, 4, 14, 4);
-            }
+            TextCell(13, 1, k, 1);
+            // The writer gives an empty subcatchment number as 0; as an
+            // empty number it ends the rows of screens 15 to 18 again.
+            double number;
+            bool none = CardNumber(deck_.get_ch_item(2), &number) && number == 0;
+            ImportPutCell(13, 2, k, none ? "" : deck_.get_ch_item(2));
+            TextCell(13, 3, k, 3);
+            NumberCells(13, k, 4, 14, 4);
         } else if (key_ == "H2") {
             stage = 2;
             ImportPut(2, 1, "T");
-            if (inside) {
-                TextCell(14, 1, k, 1);
-                TextCell(14, 2, k, 2);
-                CodeCell(14, 3, k, 3, kYesNo);
-                CodeCell(14, 4, k, 4, kYesNo);
-                NumberCells(14, k, 5, 9, 5);
-            }
+            TextCell(14, 1, k, 1);
+            TextCell(14, 2, k, 2);
+            CodeCell(14, 3, k, 3, kYesNo);
+            CodeCell(14, 4, k, 4, kYesNo);
+            NumberCells(14, k, 5, 9, 5);
         } else if (key_ == "H3") {
             stage = 3;
-            if (inside)
-                NumberCells(14, k, 10, 19, 1);
+            NumberCells(14, k, 10, 19, 1);
         } else {
             stage = 4;
-            if (inside)
-                NumberCells(14, k, 20, 24, 1);
+            NumberCells(14, k, 20, 24, 1);
         }
         if (!Continue([stage](const std::string &c) {
                 return c == "H1" || (c == "H2" && stage < 2) || (c == "H3" && stage < 3) || (c == "H4" && stage < 4);
@@ -435,7 +467,7 @@ void Importer::M2()
             if (date == 0)
                 continue;
             if (i > ImportMaxRows(20)) {
-                Unexpected();
+                TooMany(20);
                 return;
             }
             ImportPutCell(20, c, (int)i, Yymmdd(date));
@@ -555,7 +587,7 @@ void Importer::Handle()
     }
 }
 
-int Importer::Run(std::string &errmsg)
+int Importer::Run(std::string &errmsg, bool *unended)
 {
     while (result_ == 0 && !end_ && Next()) {
         if (code_ < highest_) {
@@ -579,21 +611,27 @@ int Importer::Run(std::string &errmsg)
     }
     if (result_ == 0 && !runoff_)
         Fail(IMPORT_NORUNOFF, "Not a runoff deck ($RUNOFF line missing)");
+    if (unended)
+        *unended = result_ == 0 && !end_;
     errmsg = message_;
     return result_;
 }
 
 }  // namespace
 
-int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists)
+int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists, bool *unended)
 {
-    return ImportGuarded(errmsg, [&] { return Importer(deck, exists).Run(errmsg); });
+    if (unended)
+        *unended = false;
+    return ImportGuarded(errmsg, [&] { return Importer(deck, exists).Run(errmsg, unended); });
 }
 
-int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists)
+int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists, bool *unended)
 {
+    if (unended)
+        *unended = false;
     return ImportDeckFile(fname, CardRunoffRatios, errmsg,
-                          [&](CardReader &deck) { return Import_Edita(deck, errmsg, exists); });
+                          [&](CardReader &deck) { return Import_Edita(deck, errmsg, exists, unended); });
 }
 
 

@@ -27,9 +27,14 @@ typedef bool (*ImportFileExists)(const std::string &name);
 
 // Reads the deck fname into the screens; 0, or one of the results above
 // with its message in errmsg.  Values stored before an error stay.
-int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists = nullptr);
+// `unended`, when given, is set true when the import read the whole deck
+// without finding "$ENDPROGRAM" (the result is then 0: the deck may have
+// been cut short, IMPORT_NOEND_TEXT).
+int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists = nullptr,
+                 bool *unended = nullptr);
 // The same for a deck already opened (from a file or from memory).
-int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists = nullptr);
+int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists = nullptr,
+                 bool *unended = nullptr);
 
 // The row of screen 13 (rows 1 to the subcatchment count of (12,1), never
 // past the grid) whose subcatchment number (column 2) equals subc_name

@@ -122,7 +122,7 @@ private:
     void Snowmelt();
     void Quality();
     void Printing();
-    bool Fail(MetStatus st, const std::string &file, const char *card);
+    bool Fail(MetStatus st, const std::string &file, const char *card, long count = 0);
 
     Deck deck_;
     std::string met_;
@@ -133,9 +133,13 @@ private:
     int iros_ = 0;
 };
 
-bool Writer::Fail(MetStatus st, const std::string &file, const char *card)
+bool Writer::Fail(MetStatus st, const std::string &file, const char *card, long count)
 {
-    if (st == MET_MISSING) {
+    if (st == MET_BADCOUNT) {
+        result_ = WRT_BADMET;
+        failure_ = "The meteorological data file " + file + " is damaged: its rain gage count " +
+                   std::to_string(count) + " is not 0 to " + std::to_string(MET_MAXGAGES) + ".";
+    } else if (st == MET_MISSING) {
         result_ = WRT_NOMET;
         failure_ = "The meteorological data file " + file + " that card " + card + " needs cannot be opened.";
     } else {
@@ -150,11 +154,19 @@ bool Writer::Control()
     // B1
     int metric = Set(2, 11) ? 0 : 1;
     isnow_ = Set(2, 4) ? 0 : Set(2, 5) ? 1 : Set(2, 6) ? 2 : 0;
+    // The rain gages: a .MT1 that does not hold a count of 0 to 32767 is
+    // damaged, and a deck with its count would name stations that are not
+    // there.  A missing .MT1 is the check of the met file's (it gives 0 here).
     long nrgag = 0;
+    std::string mt1name = MetCompanionName(met_, ".MT1");
     MetMt1 mt1;
-    ReadMt1(MetCompanionName(met_, ".MT1"), &mt1);
-    if (mt1.nints >= 2)
-        nrgag = mt1.value[1];
+    MetStatus st1 = ReadMt1(mt1name, &mt1);
+    if (st1 == MET_SHORT)
+        return Fail(MET_SHORT, mt1name, "B1");
+    if (st1 == MET_BADCOUNT)
+        return Fail(MET_BADCOUNT, mt1name, "B1", mt1.value[1]);
+    if (st1 == MET_OK)
+        nrgag = mt1.gages();
     int infilm = DeckSameText(Value(12, 2).c_str(), "Horton") ? 0 : 1;
     kwalty_ = Set(2, 2) ? 1 : 0;
     int ivap = Set(2, 9) ? 0 : 1;

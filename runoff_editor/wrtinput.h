@@ -10,6 +10,7 @@
 #define WRT_NOMET 1       // a met companion a card needs (.MT3, .MT4) cannot be opened
 #define WRT_SHORTMET 2    // such a companion holds fewer values than the card needs
 #define WRT_NODECK 3      // the deck file cannot be written
+#define WRT_BADMET 4      // a met companion holds a count outside its range (.MT1)
 
 // Writes the deck from the store (instance 1 of every screen).  Unless it
 // returns WRT_OK nothing is written and an earlier deck of the same name

@@ -44,10 +44,13 @@ void ImportFile(int index, char *fname)
     newfile(0);
     HCURSOR old = SetCursor(LoadCursorA(0, (LPCSTR)IDC_WAIT));
     std::string message;
-    int result = Import_Editb(fname, message);
+    bool unended = false;
+    int result = Import_Editb(fname, message, nullptr, &unended);
     SetCursor(old);
     if (result != 0) {
         std::string text = message + ", Import process was not completed.";
         FrameworkBox(0, text.c_str(), "Error", MB_OK | MB_ICONERROR);
     }
+    if (unended)
+        FrameworkBox(0, IMPORT_NOEND_TEXT, "Import", MB_OK | MB_ICONEXCLAMATION);
 }

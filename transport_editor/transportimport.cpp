@@ -82,7 +82,7 @@ public:
         : CardImport(deck, kSpecial), lookup_(lookup ? lookup : DefaultLookup)
     {
     }
-    int Run(std::string &errmsg);
+    int Run(std::string &errmsg, bool *unended);
 
 private:
     void Handle();
@@ -386,7 +386,7 @@ void Importer::Handle()
     }
 }
 
-int Importer::Run(std::string &errmsg)
+int Importer::Run(std::string &errmsg, bool *unended)
 {
     while (result_ == 0 && !end_ && Next()) {
         // Before the transport block: only the opening lines count.
@@ -412,6 +412,9 @@ int Importer::Run(std::string &errmsg)
         ImportPut(9, 2, Count(p1rows_));
         Flag(9, 7, p1rows_ > 0);
     }
+    // Read to its last card: the note of the pipes does not end the import.
+    if (unended)
+        *unended = result_ == 0 && !end_;
     if (result_ == 0 && pipes_)
         Fail(IMPORT_ORDER, kPipeNote);
     errmsg = message_;
@@ -420,13 +423,17 @@ int Importer::Run(std::string &errmsg)
 
 }  // namespace
 
-int Import_Editb(CardReader &deck, std::string &errmsg, EditbInterfaceLookup lookup)
+int Import_Editb(CardReader &deck, std::string &errmsg, EditbInterfaceLookup lookup, bool *unended)
 {
-    return ImportGuarded(errmsg, [&] { return Importer(deck, lookup).Run(errmsg); });
+    if (unended)
+        *unended = false;
+    return ImportGuarded(errmsg, [&] { return Importer(deck, lookup).Run(errmsg, unended); });
 }
 
-int Import_Editb(const char *fname, std::string &errmsg, EditbInterfaceLookup lookup)
+int Import_Editb(const char *fname, std::string &errmsg, EditbInterfaceLookup lookup, bool *unended)
 {
+    if (unended)
+        *unended = false;
     return ImportDeckFile(fname, CardTransportRatios, errmsg,
-                          [&](CardReader &deck) { return Import_Editb(deck, errmsg, lookup); });
+                          [&](CardReader &deck) { return Import_Editb(deck, errmsg, lookup, unended); });
 }

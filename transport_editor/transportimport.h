@@ -36,10 +36,15 @@ extern const std::vector<CardRatioRule> CardTransportRatios;
 typedef bool (*EditbInterfaceLookup)(const std::string &name);
 
 // Reads the deck fname into the screens; 0, or a failure with its message in
-// errmsg.  Values stored before a failure stay.
-int Import_Editb(const char *fname, std::string &errmsg, EditbInterfaceLookup lookup = nullptr);
+// errmsg.  Values stored before a failure stay.  `unended`, when given, is
+// set true when the import read the whole deck after "$TRANSPORT" without
+// finding "$ENDPROGRAM" (the result is then 0, or the note of skipped
+// user-defined pipes: the deck may have been cut short, IMPORT_NOEND_TEXT).
+int Import_Editb(const char *fname, std::string &errmsg, EditbInterfaceLookup lookup = nullptr,
+                 bool *unended = nullptr);
 // The same for a deck already opened (from a file or from memory) by a
 // reader made with CardTransportRatios.
-int Import_Editb(CardReader &deck, std::string &errmsg, EditbInterfaceLookup lookup = nullptr);
+int Import_Editb(CardReader &deck, std::string &errmsg, EditbInterfaceLookup lookup = nullptr,
+                 bool *unended = nullptr);
 
 #endif

@@ -34,8 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     EditaMetPeriod(path, &b, &e);
     ReadMetFlags(path);
 
+    // The gage count card B1 takes: 0 to 32767 exactly when the .MT1 reads
+    // whole, else none.
     MetMt1 m1;
-    ReadMt1(path, &m1);
+    MetStatus st1 = ReadMt1(path, &m1);
+    if ((st1 == MET_OK) != (m1.gages() >= 0) || m1.gages() > MET_MAXGAGES)
+        __builtin_trap();
     MetMt3 m3;
     ReadMt3(path, &m3);
     if (m3.values.size() > size / 4)

@@ -159,8 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CardReader deck;
     deck.OpenBuffer((const char *)data, size);
     std::string message;
-    int rc = Import_Edita(deck, message, NoFile);
-    if ((rc == 0) != message.empty())
+    bool unended = false;
+    int rc = Import_Edita(deck, message, NoFile, &unended);
+    if ((rc == 0) != message.empty() || (unended && rc != 0))
         __builtin_trap();
     CheckStore();
     Restore();

@@ -71,8 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CardReader deck(CardTransportRatios);
     deck.OpenBuffer((const char *)data, size);
     std::string message;
-    int rc = Import_Editb(deck, message, AnyFile);
+    bool unended = false;
+    int rc = Import_Editb(deck, message, AnyFile, &unended);
     if ((rc == 0) != message.empty())
+        __builtin_trap();
+    // Only a deck read to its last card ends before "$ENDPROGRAM".
+    if (unended && rc != 0 && !(rc == IMPORT_ORDER && message == "Couldn't import user-defined pipe"))
         __builtin_trap();
     // Nothing outside the screens: no row count past the grid, no value on
     // a field the screen does not have (nor on a screen past the last), no

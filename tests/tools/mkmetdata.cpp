@@ -203,6 +203,12 @@ int main(int argc, char **argv)
     ok = WriteSet(shortset) && ok;
     ok = Write("METSHORT.MT1", Ints({1, 2}).substr(0, 6)) && ok;
 
+    // A .MT1 whole but for its gage count, one beyond the 16-bit count.
+    MetSet count = storm;
+    count.name = "METCOUNT";
+    count.mt1 = {1, 32768, 0};
+    ok = WriteSet(count) && ok;
+
     // A met file whose companions are missing.
     MetSet nocomp = storm;
     nocomp.name = "METNOCMP";

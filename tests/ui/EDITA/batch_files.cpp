@@ -116,6 +116,32 @@ TEST(EditaBatchFiles, DamagedFilesGiveNoDeck)
     }
 }
 
+// The rain gage count of the sample storm's .MT1 damaged: 12 random bytes, a
+// count one beyond the 16-bit count, a file too short to hold it.  The check
+// of the met file reports it, and there is no deck.
+TEST(EditaBatchFiles, ADamagedGageCountGivesNoDeck)
+{
+    const std::string random("\x9e\x01\x7f\x33\x57\xba\x4c\xcb\x10\xe2\x05\xa4", 12);
+    std::string beyond(12, '\0'), cut(8, '\0');
+    beyond[5] = '\x80';  // 32768
+    cut[4] = 2;           // 2 gages, and the third integer missing
+    for (const std::string &mt1 : {random, beyond, cut}) {
+        SCOPED_TRACE(mt1.size());
+        MakeRunFolder("GAGES", "STORM1.INP");
+        DeleteFileA("GAGES\\STORM1.RUN");
+        ASSERT_TRUE(ui::WriteFile("GAGES\\STORM.MT1", mt1));
+        EXPECT_EQ(1, ui::RunProgram("EDITA", "/rGAGES\\STORM1.INP"));
+        EXPECT_EQ("*** STORM1.INP ***\r\nMET data is damaged: the .MT1 file holds no rain gage count of 0 to 32767.\r\n",
+                  ui::ReadFile("GAGES\\errlog.log"));
+        EXPECT_FALSE(Exists("GAGES\\STORM1.RUN"));
+        EXPECT_FALSE(Exists("GAGES\\qexec.TEM"));
+    }
+    // The same folder with the sample's own .MT1 runs.
+    MakeRunFolder("GAGES", "STORM1.INP");
+    EXPECT_EQ(0, ui::RunProgram("EDITA", "/rGAGES\\STORM1.INP"));
+    EXPECT_NE(std::string::npos, ui::ReadFile("GAGES\\STORM1.RUN").find("\r\nB1 0 0 2 "));
+}
+
 // A deck or run template that the user made read-only is not replaced.
 TEST(EditaBatchFiles, ReadOnlyDeckAndTemplateStay)
 {

@@ -140,6 +140,84 @@ TEST_F(EditaImport, EveryMessageOfADeckThatCannotBeImported)
     EXPECT_EQ("Bad deck", Get(1, 1));
 }
 
+// A deck that ends before "$ENDPROGRAM" (cut short on a disk or in a copy)
+// imports what it holds and then says so.
+TEST_F(EditaImport, ADeckCutShortImportsWhatItHoldsAndSaysSo)
+{
+    const std::string whole = kHead + kB1 + "H1 1 1 1 200\r\nH1 1 2 1 300\r\nH1 1 3 1 400\r\n$ENDPROGRAM\r\n";
+    ASSERT_TRUE(ui::WriteFile("runoffcut.dat", whole.substr(0, whole.find("H1 1 3"))));
+    Import("runoffcut.dat");
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    EXPECT_EQ(std::string(kQuestion) + "[Import] The deck ends before $ENDPROGRAM; it may be incomplete.\n",
+              BoxTexts(boxes));
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ("The deck ends before $ENDPROGRAM; it may be incomplete.", boxes[1].text);
+    EXPECT_EQ("Bad deck", Get(1, 1));
+    EXPECT_EQ("2", Get(12, 1));
+    EXPECT_EQ("300", Cell(13, 4, 2));
+    EXPECT_EQ(1, screen);
+    ASSERT_TRUE(hDlgSCREEN != 0);
+    EXPECT_EQ(hWndMain, GetParent(hDlgSCREEN));
+
+    // The whole deck: no word.
+    ASSERT_TRUE(ui::WriteFile("runoffwhole.dat", whole));
+    Import("runoffwhole.dat");
+    EXPECT_EQ(kQuestion, BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("3", Get(12, 1));
+}
+
+// A deck with more rows of a kind than the screens hold is refused, and the
+// box says which kind; the rows stored are the ones the screens hold.
+TEST_F(EditaImport, ADeckBeyondTheScreensIsRefused)
+{
+    auto cards = [](const char *key, auto field) {
+        std::string deck;
+        for (int i = 1; i <= 101; i++)
+            deck += std::string(key) + " " + field(i) + "\r\n";
+        return deck;
+    };
+    auto fields = [](const char *first, auto field) {
+        std::string card = first;
+        for (int i = 1; i <= 101; i++)
+            card += " " + field(i);
+        return card + "\r\n";
+    };
+    auto number = [](int i) { return std::to_string(i); };
+    const struct {
+        std::string cards;
+        const char *message;
+    } cases[] = {
+        {cards("G1", [](int i) { return std::to_string(i) + " 0 1"; }), "The deck holds more than 100 channels"},
+        {cards("H1", [](int i) { return "1 " + std::to_string(i) + " 1"; }),
+         "The deck holds more than 100 subcatchments"},
+        {cards("J2", [](int i) { return "'LU" + std::to_string(i) + "' 0 0"; }), "The deck holds more than 100 land uses"},
+        {cards("J3", [](int i) { return "'Q" + std::to_string(i) + "' 'mg/l' 0"; }),
+         "The deck holds more than 100 constituents"},
+        {cards("J4", [](int) { return std::string("1 1 0.5"); }), "The deck holds more than 100 constituent fractions"},
+        {fields("M2 101", [](int) { return std::string("910514 910515"); }), "The deck holds more than 100 print periods"},
+        {fields("M3", number), "The deck holds more than 100 channels or inlets for printing inflows"},
+        {fields("M3", [](int i) { return "-" + std::to_string(i); }),
+         "The deck holds more than 100 channels or inlets for printing outflows"},
+        {fields("M4 101", number), "The deck holds more than 100 channels for printing depths"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string file = "beyond" + std::to_string(++n) + ".dat";
+        ASSERT_TRUE(ui::WriteFile(file, kHead + kB1 + c.cards + "$ENDPROGRAM\r\n"));
+        Import(file);
+        std::vector<ui::Box> boxes = ui::TakeBoxes();
+        ASSERT_EQ(2u, boxes.size()) << BoxTexts(boxes);
+        EXPECT_EQ("Error", boxes[1].caption);
+        EXPECT_EQ(std::string(c.message) + ", Import process is not completed.", boxes[1].text);
+        if (c.cards[0] == 'H') {
+            EXPECT_EQ("100", Get(12, 1));
+            EXPECT_EQ(100, SI[13].nrows);
+            EXPECT_EQ("100", Cell(13, 2, 100));
+        }
+    }
+}
+
 // The folder the Import and Delete dialogs list is read whole where it
 // matters: a path longer than its line is shortened in the middle, so the
 // line still ends with the folder's own name.

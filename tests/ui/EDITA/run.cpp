@@ -200,6 +200,43 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
 
+// A .MT1 whose rain gage count is no 16-bit count (12 random bytes): Run
+// stops at the met file with the message, and writes no deck.
+TEST_F(Run, ADamagedGageCountStopsRunAtTheMetFile)
+{
+    const std::string text = "MET data is damaged: the .MT1 file holds no rain gage count of 0 to 32767.";
+    ui::Start();
+    ui::OpenThroughDialog("deck_single.inp");
+    ui::WriteFile("deck_met.MT1", std::string("\x9e\x01\x7f\x33\x57\xba\x4c\xcb\x10\xe2\x05\xa4", 12));
+    ui::WriteFile("deck_single.RUN", "previous deck\r\n");
+    ui::TakeBoxes();
+
+    // Screen 1 is open: its check asks; Yes keeps it open at the met file.
+    ui::AnswerBoxes({IDYES});
+    ui::Command(IDM_RUN);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
+    EXPECT_EQ(text + "\nDo you want to correct the error?", boxes[0].text);
+    EXPECT_EQ(1, screen);
+    ASSERT_TRUE(hDlgSCREEN != 0);
+    EXPECT_EQ(ui::Control(hDlgSCREEN, 1, 2), GetFocus());
+
+    // No: Run checks every screen, and the met file fails again.
+    ui::AnswerBoxes({IDNO});
+    ui::Command(IDM_RUN);
+    boxes = ui::TakeBoxes();
+    ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
+    EXPECT_EQ(text, boxes[1].text);
+    EXPECT_EQ(1, screen);
+    ui::AnswerBoxes({});
+
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_single.RUN"));
+    EXPECT_FALSE(Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+    WriteCompanions("deck_met");
+}
+
 // An engine that cannot be started is reported; the deck and the template
 // are written.
 TEST_F(Run, EngineThatCannotBeStartedIsReported)

@@ -455,6 +455,7 @@ TEST_F(EditaScreens, StringTable)
         {94, "Simulation period is later than MET data."},
         {95, "Simulation period is earlier than MET data."},
         {96, "Date storm ends is later than MET data."},
+        {98, "MET data is damaged: the .MT1 file holds no rain gage count of 0 to 32767."},
         {102, "ERROR opening MET data files, No data found."},
         {103, "Hour of day storm starts must be (0-24)."},
         {104, "Minute storm starts must be (0-60)."},

@@ -124,6 +124,36 @@ TEST_F(EditbImport, TheNameTypedAsTheDialogOpensIsImported)
     EXPECT_EQ("Bad deck", ui::Stored(1, 1));
 }
 
+// A deck that ends before "$ENDPROGRAM" (cut short on a disk or in a copy)
+// imports what it holds and then says so, also after the note of skipped
+// user-defined pipes.
+TEST_F(EditbImport, ADeckCutShortImportsWhatItHoldsAndSaysSo)
+{
+    const char kCut[] = "[Import] The deck ends before $ENDPROGRAM; it may be incomplete.\n";
+    const std::string e1 = "E1 10 0 0 0 19\r\nE1 20 0 0 0 19\r\n";
+    ASSERT_TRUE(ui::WriteFile("editbcut.dat", kHead + kB1 + e1));
+    Import("editbcut.dat");
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    EXPECT_EQ(std::string(kQuestion) + kCut, ui::BoxTexts(boxes));
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ("The deck ends before $ENDPROGRAM; it may be incomplete.", boxes[1].text);
+    EXPECT_EQ("Bad deck", ui::Stored(1, 1));
+    EXPECT_EQ("20", ui::Stored(3, 1, 2));
+    EXPECT_EQ(1, screen);
+    ASSERT_TRUE(hDlgSCREEN != 0);
+
+    ASSERT_TRUE(ui::WriteFile("editbcutpipe.dat", kHead + kB1 + "C1 0 0\r\nD1 1\r\n" + e1));
+    Import("editbcutpipe.dat");
+    EXPECT_EQ(std::string(kQuestion) +
+                  "[Error] Couldn't import user-defined pipe, Import process was not completed.\n" + kCut,
+              ui::BoxTexts(ui::TakeBoxes()));
+
+    // The whole deck: no word.
+    ASSERT_TRUE(ui::WriteFile("editbwhole.dat", kHead + kB1 + e1 + "$ENDPROGRAM\r\n"));
+    Import("editbwhole.dat");
+    EXPECT_EQ(kQuestion, ui::BoxTexts(ui::TakeBoxes()));
+}
+
 TEST_F(EditbImport, EveryMessageOfADeckThatCannotBeImported)
 {
     const struct {

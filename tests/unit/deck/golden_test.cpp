@@ -279,6 +279,47 @@ TEST_F(RunoffDeck, IncompleteCompanionsLeaveThePreviousDeck)
     }
 }
 
+// The rain gage count of card B1 is the .MT1's 16-bit count: a count
+// outside 0 to 32767, or a file too short to hold it, is damaged met data.
+TEST_F(RunoffDeck, TheGageCountMustBeACount)
+{
+    const std::string notWritten = " The model input deck deck_single.RUN was not written.";
+    const struct {
+        const char *what;
+        std::string mt1;
+        int result;
+        std::string text;  // the message, or card B1 of the deck
+    } cases[] = {
+        {"12 random bytes", std::string("\x9e\x01\x7f\x33\x57\xba\x4c\xcb\x10\xe2\x05\xa4", 12), WRT_BADMET,
+         "The meteorological data file deck_met.MT1 is damaged: its rain gage count -884164009 is not 0 to 32767." +
+             notWritten},
+        {"one beyond", Ints({0, 32768, 0}), WRT_BADMET,
+         "The meteorological data file deck_met.MT1 is damaged: its rain gage count 32768 is not 0 to 32767." +
+             notWritten},
+        {"eight bytes", Ints({0, 2}), WRT_SHORTMET,
+         "The meteorological data file deck_met.MT1 holds fewer values than card B1 needs." + notWritten},
+        {"empty", "", WRT_SHORTMET,
+         "The meteorological data file deck_met.MT1 holds fewer values than card B1 needs." + notWritten},
+        {"the most", Ints({0, 32767, 0}), WRT_OK, "B1 0 1 32767 0 0 1 10 30 14 5 91"},
+        {"none", Ints({0, 0, 0}), WRT_OK, "B1 0 1 0 0 0 1 10 30 14 5 91"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Load("deck_single");
+        Spill("deck_single.RUN", "previous deck\r\n");
+        Spill("deck_met.MT1", c.mt1);
+        std::string message;
+        std::vector<std::string> lines;
+        ASSERT_EQ(c.result, Write(&lines, &message));
+        if (c.result == WRT_OK) {
+            EXPECT_EQ(c.text, Line(lines, "B1"));
+            continue;
+        }
+        EXPECT_EQ(c.text, message);
+        EXPECT_EQ("previous deck\r\n", Slurp("deck_single.RUN"));
+    }
+}
+
 TEST_F(RunoffDeck, CompanionsThatNoCardNeedsOrMayMiss)
 {
     // .MT4 of 20 reals is enough for F1 alone; no .MT1 gives no rain gages;

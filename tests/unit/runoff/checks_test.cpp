@@ -23,7 +23,8 @@ TEST_F(EditaStore, FieldRules)
         {1, 2, "Hours", MetPath("METGOOD.MET"), -1},
         {1, 2, "Hours", MetPath("METNOCMP.MET"), EDITA_MSG_METFILE},  // companions missing
         {1, 2, "Hours", MetPath("NOSUCH.MET"), EDITA_MSG_METFILE},
-        {1, 2, "Hours", MetPath("METSHORT.MET"), -1},  // short companions still open
+        {1, 2, "Hours", MetPath("METSHORT.MET"), EDITA_MSG_METDAMAGED},  // .MT1 of 6 bytes: no gage count
+        {1, 2, "Hours", MetPath("METCOUNT.MET"), EDITA_MSG_METDAMAGED},  // 32768 gages
         {1, 5, "Hours", "02/29/91", 0},
         {1, 5, "Hours", "02/30/90", EDITA_MSG_STARTDATE},
         {1, 5, "Hours", "1/05/90", EDITA_MSG_STARTDATE},

@@ -237,16 +237,61 @@ TEST_F(EditaImport, ErrorsEndTheImport)
     EXPECT_EQ("Deck " + missing + " cannot be read", message_);
 }
 
+// A deck that ends before "$ENDPROGRAM" imports what it holds and tells its
+// caller so; one that ends at an error does not (the error says it).
+TEST_F(EditaImport, ADeckThatEndsBeforeEndprogram)
+{
+    const std::string head = kHead, b1 = kB1;
+    const std::string h1 = "H1 1 1 1\nH1 1 2 1\n";
+    struct Case {
+        const char *what;
+        std::string deck;
+        int result;
+        bool unended;
+    } cases[] = {
+        {"whole", head + b1 + h1 + "$ENDPROGRAM", 0, false},
+        {"whole, lower case, cards after it", head + b1 + h1 + "$endprogram\nX1 1\n", 0, false},
+        {"cut after the subcatchments", head + b1 + h1, 0, true},
+        {"cut inside a card's line", head + b1 + h1 + "M1 0", 0, true},
+        {"cut after $RUNOFF", "QL 1 0 8\n$RUNOFF\n", 0, true},
+        {"cut inside the title", "$RUNOFF\nA1 'T'\n", 699, false},
+        {"cut at an error", head + b1 + "X1 1\n", 929, false},
+        {"not a runoff deck", "QL 1 0 8\n", IMPORT_NORUNOFF, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CardReader r;
+        r.OpenBuffer(c.deck.data(), c.deck.size());
+        bool unended = !c.unended;
+        EXPECT_EQ(c.result, Import_Edita(r, message_, Exists, &unended)) << message_;
+        EXPECT_EQ(c.unended, unended);
+    }
+    // What the cut deck held is imported.
+    ASSERT_EQ(0, Import(head + b1 + h1));
+    EXPECT_EQ("2", Get(12, 1));
+    EXPECT_EQ("2", Row(13, 2, 2));
+
+    bool unended = true;
+    std::string missing = DataPath("edita/nosuch.RUN");
+    EXPECT_EQ(IMPORT_NODECK, Import_Edita(missing.c_str(), message_, Exists, &unended));
+    EXPECT_FALSE(unended);
+}
+
 TEST_F(EditaImport, NothingGoesPastTheScreens)
 {
     // Capacities as the screen definitions give them at run time.
+    SI[7].maxrows = 1;
+    SI[8].maxrows = 1;
     SI[11].maxrows = 2;
     SI[13].maxrows = 2;
     SI[9].maxrows = 1;
     SI[20].maxrows = 1;
+    SI[21].maxrows = 1;
     SI[22].maxrows = 1;
     SI[23].maxrows = 1;
     const std::string head = std::string(kHead) + "B1 0 2 2 0 1 0 0 0 1 6 91\n";
+    // A deck with more rows of a kind than the screen holds is refused, and
+    // says which kind.
     struct Case {
         const char *what;
         std::string cards;
@@ -254,19 +299,33 @@ TEST_F(EditaImport, NothingGoesPastTheScreens)
         const char *message;
         std::function<void()> check;
     } cases[] = {
-        {"a third channel", "G1 1 2 1\nG1 2 3 1\nG1 3 4 1\n", 759, "Unexpected G1 data group",
+        {"a third channel", "G1 1 2 1\nG1 2 3 1\nG1 3 4 1\n", 759, "The deck holds more than 2 channels",
          [] { EXPECT_EQ("1|2|", Row(11, 1, 1) + "|" + Row(11, 1, 2) + "|" + Row(11, 1, 3)); }},
-        {"a second fraction", "J4 1 1 1\nJ4 1 1 1\n", 792, "Unexpected J4 data group", nullptr},
-        {"a second period", "M2 2 910101 910102 910103 910104\n", 820, "Unexpected M2 data group", nullptr},
-        {"a second outflow location", "M3 -1 -2\n", 821, "Unexpected M3 data group", nullptr},
-        {"a second depth location", "M4 2 1 2\n", 822, "Unexpected M4 data group", nullptr},
-        {"a third subcatchment is counted, not stored", "H1 1 1 1\nH1 1 2 1\nH1 1 3 1\nH2 3 4 0 0 1\nI1 3 5\n", 0, "",
+        {"a third subcatchment", "H1 1 1 1\nH1 1 2 1\nH1 1 3 1\nH2 3 4 0 0 1\nI1 3 5\n", 769,
+         "The deck holds more than 2 subcatchments",
          [] {
-             EXPECT_EQ("3", Get(12, 1));
+             EXPECT_EQ("2", Get(12, 1));  // the rows stored, not the cards read
              EXPECT_EQ("", Row(13, 2, 3));
              EXPECT_EQ("", Row(14, 2, 3));
              EXPECT_EQ(0, match_name("3"));
              EXPECT_EQ(2, match_name("2"));
+         }},
+        {"a second land use", "J2 'RESID'\nJ2 'COMM'\n", 790, "The deck holds more than 1 land uses", nullptr},
+        {"a second constituent", "J3 'TSS'\nJ3 'BOD'\n", 791, "The deck holds more than 1 constituents", nullptr},
+        {"a second fraction", "J4 1 1 1\nJ4 1 1 1\n", 792, "The deck holds more than 1 constituent fractions", nullptr},
+        {"a second period", "M2 2 910101 910102 910103 910104\n", 820, "The deck holds more than 1 print periods",
+         nullptr},
+        {"a second inflow location", "M3 1 2\n", 821,
+         "The deck holds more than 1 channels or inlets for printing inflows", nullptr},
+        {"a second outflow location", "M3 -1 -2\n", 821,
+         "The deck holds more than 1 channels or inlets for printing outflows", nullptr},
+        {"a second depth location", "M4 2 1 2\n", 822, "The deck holds more than 1 channels for printing depths",
+         nullptr},
+        {"two subcatchments fit", "H1 1 1 1\nH1 1 2 1\nH2 2 4 0 0 1\nI1 2 5\n", 0, "",
+         [] {
+             EXPECT_EQ("2", Get(12, 1));
+             EXPECT_EQ("4", Row(14, 2, 2));
+             EXPECT_EQ("5", Row(15, 2, 2));
          }},
         {"rows outside screens 7 and 8 name nothing", "H1 1 1 1\nH1 1 2 1\nJ2 'RESID'\nJ3 'TSS'\nJ4 0 9999999 1\nL1 1 1\nL1 2 101\n", 0,
          "",
@@ -287,6 +346,25 @@ TEST_F(EditaImport, NothingGoesPastTheScreens)
         if (c.check)
             c.check();
     }
+
+    // The screens as shipped: 100 channels or subcatchments fit, the 101st
+    // refuses the deck.
+    TearDown();
+    SetUp();
+    for (const char *key : {"G1", "H1"}) {
+        SCOPED_TRACE(key);
+        std::string cards;
+        for (int i = 1; i <= 100; i++)
+            cards += std::string(key) + " 1 " + std::to_string(i) + " 1\n";
+        ASSERT_EQ(0, Import(head + cards + "$ENDPROGRAM\n")) << message_;
+        std::string more = cards + key + " 1 101 1\n";
+        for (int i = 102; i <= 105; i++)
+            more += std::string(key) + " 1 " + std::to_string(i) + " 1\n";
+        EXPECT_EQ(key[0] == 'G' ? 759 : 769, Import(head + more + "$ENDPROGRAM\n"));
+        EXPECT_EQ(key[0] == 'G' ? "The deck holds more than 100 channels" : "The deck holds more than 100 subcatchments",
+                  message_);
+    }
+    EXPECT_EQ("100", Get(12, 1));
 }
 
 TEST(RunoffDeckTitle, TheFirstA1Line)

@@ -20,6 +20,17 @@ std::string Scratch(const std::string &name, const std::string &bytes)
     return name;
 }
 
+std::string Ints(std::initializer_list<int32_t> v)
+{
+    std::string b;
+    for (int32_t x : v) {
+        unsigned char p[4];
+        MetPutInt32(p, x);
+        b.append((const char *)p, 4);
+    }
+    return b;
+}
+
 std::string Reals(std::initializer_list<float> v)
 {
     std::string b;
@@ -66,8 +77,32 @@ TEST(EditaMetFile, ShortDamagedAndMissingCompanions)
     MetMt1 m1;
     EXPECT_EQ(ReadMt1(MetPath("METSHORT.MT1"), &m1), MET_SHORT);  // 6 bytes
     EXPECT_EQ(m1.nints, 1);
-    EXPECT_EQ(m1.gages(), 0);
+    EXPECT_EQ(m1.gages(), -1);
     EXPECT_EQ(ReadMt1(MetPath("NOSUCH.MT1"), &m1), MET_MISSING);
+
+    // The gage count is a 16-bit count: 0 to 32767, in a file of all three
+    // integers.  12 random bytes hold a count of -884164009.
+    const struct {
+        std::string bytes;
+        MetStatus st;
+        int gages;
+    } counts[] = {
+        {Ints({1, 0, 0}), MET_OK, 0},
+        {Ints({1, 32767, 0}), MET_OK, 32767},
+        {Ints({1, 32768, 0}), MET_BADCOUNT, -1},
+        {Ints({1, -1, 0}), MET_BADCOUNT, -1},
+        {Ints({1, 65538, 0}), MET_BADCOUNT, -1},  // 2 as a 16-bit integer
+        {std::string("\x9e\x01\x7f\x33\x57\xba\x4c\xcb\x10\xe2\x05\xa4", 12), MET_BADCOUNT, -1},
+        {Ints({1, 2}), MET_SHORT, -1},
+        {Ints({1, 2, 0}).substr(0, 11), MET_SHORT, -1},
+        {Ints({1, 2, 0, 7}), MET_OK, 2},  // what follows the three is not read
+    };
+    for (const auto &c : counts) {
+        std::string path = Scratch("unit_mt1.MT1", c.bytes);
+        EXPECT_EQ(ReadMt1(path, &m1), c.st) << c.bytes.size();
+        EXPECT_EQ(m1.gages(), c.gages) << c.bytes.size();
+    }
+    remove("unit_mt1.MT1");
 
     // A count of 1e9 with one value present: bounded by the file, no allocation from it.
     MetMt3 m3;

@@ -89,6 +89,47 @@ TEST_F(TransportImport, EveryMessageOfADeckThatCannotBeImported)
     EXPECT_EQ("Deck none.dat cannot be read", message);
 }
 
+// A deck that ends before "$ENDPROGRAM" imports what it holds and tells its
+// caller so; one that ends at an error does not (the error says it).
+TEST_F(TransportImport, ADeckThatEndsBeforeEndprogram)
+{
+    const std::string pipes = "C1 1 0\r\nD1 1\r\n";
+    const std::string e1 = "E1 10 0 0 0 19\r\nE1 20 0 0 0 19\r\n";
+    struct Case {
+        const char *what;
+        std::string deck;
+        int result;
+        bool unended;
+    } cases[] = {
+        {"whole", kHead + kB1 + e1 + "$ENDPROGRAM\r\n", 0, false},
+        {"cut after the elements", kHead + kB1 + e1, 0, true},
+        {"cut inside the title", kHead.substr(0, kHead.size() - 7), 699, false},
+        {"cut after $TRANSPORT", "QL 1 8 0\r\n@ 8 'EDITA101.int'\r\n$TRANSPORT\r\n", 0, true},
+        {"a runoff block's end alone", "QL 1 8 0\r\n@ 8 'EDITA101.int'\r\n$ENDPROGRAM\r\n$TRANSPORT\r\nA1 ''\r\nA1 ''\r\n",
+         0, true},
+        {"cut, with pipes skipped", kHead + kB1 + pipes + e1, IMPORT_ORDER, true},
+        {"whole, with pipes skipped", kHead + kB1 + pipes + e1 + "$endprogram\r\n", IMPORT_ORDER, false},
+        {"cut at an error", kHead + kB1 + "X1 1\r\n", 929, false},
+        {"not a transport deck", "QL 1 8 0\r\n", IMPORT_NOTRANSPORT, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CardReader r(CardTransportRatios);
+        r.OpenBuffer(c.deck.data(), c.deck.size());
+        std::string message;
+        bool unended = !c.unended;
+        EXPECT_EQ(c.result, Import_Editb(r, message, nullptr, &unended)) << message;
+        EXPECT_EQ(c.unended, unended);
+    }
+    // What the cut deck held is imported.
+    CardReader r(CardTransportRatios);
+    std::string cut = kHead + kB1 + e1;
+    r.OpenBuffer(cut.data(), cut.size());
+    std::string message;
+    ASSERT_EQ(0, Import_Editb(r, message));
+    EXPECT_EQ("20", Row(3, 1, 2));
+}
+
 TEST_F(TransportImport, ControlCardsAndLists)
 {
     // A runoff block before the transport block is passed over.
