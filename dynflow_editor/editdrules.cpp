@@ -522,6 +522,19 @@ bool HasOutfall(HWND hWnd, int inst, bool open, const EditdOps &ops)
     return false;
 }
 
+// The interface file's location ids, through the reader, into a table of
+// EDITD_MAX_INLETS: getinlet's result.
+int InterfaceInlets(const std::string &name, std::vector<long> *ids)
+{
+    long table[EDITD_MAX_INLETS];
+    int n = 0;
+    ids->clear();
+    int rc = getinlet(name.c_str(), &n, table, EDITD_MAX_INLETS);
+    if (rc == 1 && n > 0 && n <= EDITD_MAX_INLETS)
+        ids->assign(table, table + n);
+    return rc;
+}
+
 bool RequiredChoice(int s, int c)
 {
     static const int fields[][2] = {{2, 8}, {2, 9}, {2, 10}, {2, 11}, {3, 5}, {6, 14},
@@ -547,10 +560,18 @@ int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
             if (!Opens(FlomaCompanion(value, ".HP4"), "r"))
                 return EDITD_MSG_NOHYDROGRAPH;
             break;
-        case EDITD_INLET_INTERFACE:
-            if (!Opens(value, "rb"))
+        case EDITD_INLET_INTERFACE: {
+            // A file that opens but whose inlets cannot be read, cut or
+            // beyond the reader's limits, is reported here: its inlets could
+            // never be checked against the junctions.
+            std::vector<long> ids;
+            int rc = InterfaceInlets(value, &ids);
+            if (rc == INT_CANNOT_OPEN)
                 return EDITD_MSG_NOINTERFACE;
+            if (rc != 1)
+                return EDITD_MSG_BADINTERFACE;
             break;
+        }
         default:
             break;
         }
@@ -629,13 +650,17 @@ EditdFailure EditdInletCheck()
         }
         return f;
     }
-    // The interface file's location ids; a file the reader cannot take
-    // gives none.
-    long ids[INT_MAX_LOCATIONS + 1];
-    int n = 0;
-    if (getinlet(inlet.c_str(), &n, ids, INT_MAX_LOCATIONS + 1) != 1)
-        n = 0;
-    for (int i = 0; i < n; i++) {
+    // The interface file's location ids: a file that does not open gives
+    // none; one that opens but cannot be read is never passed unchecked.
+    std::vector<long> ids;
+    int rc = InterfaceInlets(inlet, &ids);
+    if (rc != 1 && rc != INT_CANNOT_OPEN) {
+        f.msg = EDITD_MSG_BADINTERFACE;
+        f.field = 1;
+        f.row = 1;
+        return f;
+    }
+    for (size_t i = 0; i < ids.size(); i++) {
         bool found = false;
         for (int k = 1; k <= passes && !found; k++)
             found = DeckInteger(Stored(6, 1, k).c_str()) == ids[i];

@@ -23,6 +23,9 @@
 #define EDITD_DEFAULTS "EDITD.DF"
 // Most items a print or plot list may hold.
 #define EDITD_MAX_SELECTIONS 30
+// Room of the inlet id table that the interface file's locations are read
+// into (the reader itself takes at most INT_MAX_LOCATIONS).
+#define EDITD_MAX_INLETS 101
 
 // Message ids of the editor's own checks.
 enum {
@@ -30,6 +33,7 @@ enum {
     EDITD_MSG_NOINTERFACE = 53,
     EDITD_MSG_NOOUTFALL = 54,
     EDITD_MSG_TOOMANY = 55,
+    EDITD_MSG_BADINTERFACE = 56,
     EDITD_MSG_FLOMAINLETS = 91,
     EDITD_MSG_RUNOFFINLETS = 92,
     EDITD_MSG_CHOOSE = 93,
@@ -105,7 +109,9 @@ struct EditdFailure {
 // Screen 1: the simulation period against the hydrograph program's series;
 // values through `ops` with hWnd (the open screen) or from the store.
 EditdFailure EditdPeriodCheck(HWND hWnd, const EditdOps &ops);
-// Screen 6: every inlet of the inlet file is a junction (store).
+// Screen 6: every inlet of the inlet file is a junction (store).  An
+// interface file that opens but whose inlets cannot be read (cut, or beyond
+// the reader's limits) fails too.
 EditdFailure EditdInletCheck();
 
 #endif

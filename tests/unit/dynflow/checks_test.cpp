@@ -213,3 +213,49 @@ TEST_F(EditdChecks, InletsAgainstTheJunctions)
     SI[6].jumpmax = 1;
     EXPECT_EQ(EditdInletCheck().msg, 91);
 }
+
+// An interface file that opens but whose inlets cannot be read is reported
+// by the check of (1,2) and by the inlet check, never passed unchecked.
+TEST_F(EditdChecks, InterfaceFilesWhoseInletsCannotBeRead)
+{
+    std::string whole = Interface("7 10");
+    // Bytes of no interface file.
+    std::string random(700, '\0');
+    unsigned x = 12345;
+    for (char &b : random) {
+        x = x * 1103515245u + 12345u;
+        b = (char)(x >> 16);
+    }
+    std::string junctions = "locations";
+    for (int i = 0; i < 100; i++)
+        junctions += i % 3 == 0 ? " 10" : i % 3 == 1 ? " 20" : " 30";
+    struct {
+        const char *what;
+        std::string bytes;
+        int field;  // the check of (1,2): -1 passes to the range check
+        int inlets; // the inlet check of screen 6
+    } cases[] = {
+        {"empty", "", 56, 56},
+        {"cut in the header", whole.substr(0, 200), 56, 56},
+        {"cut in the ids", whole.substr(0, 420), 56, 56},
+        {"random bytes", random, 56, 56},
+        {"a count below 0", IntBytesOf("locations 10\nlocats -1\n"), 56, 56},
+        {"101 locations", IntBytesOf("locations 1:101\n"), 56, 56},
+        {"150 locations", Slurp(DataPath("editd/EDITA150.INT")), 56, 56},
+        // The most the reader takes is checked, id by id.
+        {"100 locations", IntBytesOf("locations 1:100\n"), -1, 92},
+        {"100 locations, all junctions", IntBytesOf(junctions + "\n"), -1, 0},
+        {"no step", IntBytesOf("locations 10 20\n"), -1, 0},
+    };
+    // The window tests' file of 150 locations is what its description makes.
+    EXPECT_EQ(Slurp(DataPath("editd/EDITA150.INT")), IntBytesOf(Slurp(DataPath("editd/EDITA150.txt"))));
+    for (const auto &c : cases) {
+        Spill("EDITA5.int", c.bytes);
+        EXPECT_EQ(EditdFieldRule(0, 1, 2, 1, "EDITA5.int", false, kOpenOps), c.field) << c.what;
+        Put(1, 2, 1, "EDITA5.int");
+        SI[6].jumpmax = 3;
+        EditdFailure f = EditdInletCheck();
+        EXPECT_EQ(f.msg, c.inlets) << c.what;
+        EXPECT_EQ(f.field, c.inlets ? 1 : 0) << c.what;
+    }
+}
