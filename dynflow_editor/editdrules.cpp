@@ -426,23 +426,28 @@ void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *va
     }
 }
 
+std::vector<std::string> EditdWeirTypes(int screen, int pass)
+{
+    if (screen != 13 && screen != 14)
+        return {};
+    const char *plain = screen == 13 ? "Transverse" : "Side flow";
+    const char *tide = screen == 13 ? "Trans w/ tide" : "Side flow w/ tide";
+    bool weir = IsT(Stored(6, screen == 13 ? 9 : 10, pass));
+    if (weir && IsT(Stored(6, 12, pass)))
+        return {plain};
+    if (weir && IsT(Stored(6, 13, pass)))
+        return {tide};
+    return {plain, tide};
+}
+
 void EditdWeirList(int screen, int pass)
 {
     if (screen != 13 && screen != 14)
         return;
-    const char *plain = screen == 13 ? "Transverse" : "Side flow";
-    const char *tide = screen == 13 ? "Trans w/ tide" : "Side flow w/ tide";
-    bool weir = IsT(Stored(6, screen == 13 ? 9 : 10, pass));
     ControlInfo &ci = SI[screen].CI[3];
     Freelist(&ci.combolist);
-    if (weir && IsT(Stored(6, 12, pass))) {
-        addtolist(&ci.combolist, plain, ci.length);
-    } else if (weir && IsT(Stored(6, 13, pass))) {
-        addtolist(&ci.combolist, tide, ci.length);
-    } else {
-        addtolist(&ci.combolist, plain, ci.length);
-        addtolist(&ci.combolist, tide, ci.length);
-    }
+    for (const std::string &t : EditdWeirTypes(screen, pass))
+        addtolist(&ci.combolist, t.c_str(), ci.length);
 }
 
 std::vector<std::string> EditdPickList(int screen)
@@ -596,6 +601,15 @@ int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
     }
     if (RequiredChoice(s, control) && value[0] == 0)
         return EDITD_MSG_CHOOSE;
+    if ((s == 13 || s == 14) && control == 3 && value[0]) {
+        // A type chosen before the junction's outfall changed may no longer
+        // be offered: the list then shows none, and the deck would carry a
+        // weir the junction cannot have.
+        for (const std::string &t : EditdWeirTypes(s, inst))
+            if (Same(t, value))
+                return -1;
+        return EDITD_MSG_CHOOSE;
+    }
     return -1;
 }
 

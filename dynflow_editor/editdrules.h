@@ -83,8 +83,11 @@ void EditdFixedLists();
 // Gray_Display hook), with the growth of a group when a count rises.
 void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const EditdOps &ops);
 
-// The weir types that screen 13 or 14 offers for its junction, pass `pass`,
-// into the choice list of its field 3.
+// The weir types that screen 13 or 14 offers for its junction, pass `pass`:
+// only the one that suits an outfall without or with a tide gate, both for
+// any other junction.
+std::vector<std::string> EditdWeirTypes(int screen, int pass);
+// The same, into the choice list of field 3 of the screen.
 void EditdWeirList(int screen, int pass);
 
 // The numbers a pick list of screens 19 to 23 offers, in pass order, into

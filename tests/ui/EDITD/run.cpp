@@ -23,6 +23,7 @@ protected:
         for (const char *d : kDecks)
             ed::MakeInput(d);
         ed::MakeInput("no_outfall");
+        ed::MakeInput("weir_not_offered");
         changed = 0;
     }
     void SetUp() override
@@ -157,6 +158,32 @@ TEST_F(Run, InterfaceFileWhoseInletsCannotBeReadGivesNoDeck)
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
     DeleteFileA("EDITA009.INT");
+}
+
+// A weir type that the junction's outfall no longer offers never reaches a
+// deck: the batch run logs it, Run opens the weir screen at that junction.
+TEST_F(Run, WeirTypeNoLongerOfferedGivesNoDeck)
+{
+    ui::WriteFile("weir_not_offered.run", "previous deck\r\n");
+    EXPECT_EQ(1, ui::RunProgram("EDITD", "/rweir_not_offered.inp"));
+    EXPECT_EQ("*** weir_not_offered.inp ***\r\nYou have to select a item from the list.\r\n",
+              ui::ReadFile("errlog.log"));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("weir_not_offered.run"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+
+    ui::OpenThroughDialog("weir_not_offered.inp");
+    ui::TakeBoxes();
+    ui::Command(IDM_RUN);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    EXPECT_EQ("You have to select a item from the list.", boxes[0].text);
+    EXPECT_EQ(13, screen);
+    EXPECT_EQ(3, SI[13].curinst) << "the outfall's pass";
+    EXPECT_EQ(GetFocus(), GetDlgItem(hDlgSCREEN, GetControlID(13, 3)));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("weir_not_offered.run"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
 
 // The hydrograph program's card file gone when the deck is to be written:

@@ -148,6 +148,43 @@ TEST_F(EditdScreens, WeirTypesFollowTheJunctionsOutfall)
     CloseScreen();
 }
 
+// A weir type chosen for a tide gate, and then the junction made an outfall
+// without one: screen 13 offers "Transverse" alone and shows none chosen;
+// Next asks for a choice, and the type picked then is the one kept.
+TEST_F(EditdScreens, WeirTypeNoLongerOfferedIsAskedFor)
+{
+    Store(6, 9, 2, "T");
+    Store(6, 13, 2, "T");
+    Store(13, 3, 2, "Trans w/ tide");
+    Gray_Display_All();
+    SetGroupPass(18, 2, 1);
+    HWND dlg = Open(6, 2);
+    ed::Click(Ctl(dlg, 6, 12));
+    CloseScreen();
+    ASSERT_EQ(Stored(6, 13, 2), "F");
+
+    dlg = Open(13, 2);
+    HWND type = Ctl(dlg, 13, 3);
+    EXPECT_EQ(ed::Items(type, true), (std::vector<std::string>{"Transverse"}));
+    EXPECT_EQ(SendMessageA(type, CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_FALSE(ui::Screenshot(hWndMain, "editd_weir_not_offered").empty());
+    ui::TakeBoxes();
+    ui::AnswerBoxes({IDYES});
+    ui::Command(501);  // Next
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    EXPECT_EQ(boxes[0].text, "You have to select a item from the list.\nDo you want to correct the error?");
+    ASSERT_EQ(screen, 13);
+    EXPECT_EQ(GetFocus(), Ctl(hDlgSCREEN, 13, 3));
+
+    ed::Pick(Ctl(hDlgSCREEN, 13, 3), "Transverse");
+    ui::Command(501);
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_NE(screen, 13);
+    EXPECT_EQ(Stored(13, 3, 2), "Transverse");
+    CloseScreen();
+}
+
 // An interface file that opens but whose inlets cannot be read: chosen on
 // screen 1, Next says so and keeps the choice's field focused.
 TEST_F(EditdScreens, DamagedInterfaceFileIsReportedWhenChosen)

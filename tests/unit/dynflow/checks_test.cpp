@@ -47,6 +47,18 @@ std::string Interface(const char *locations)
     return bytes;
 }
 
+// Junction 2 with the weirs and outfall gates given ("T" or "F").
+void Junction2(const char *transverse, const char *side, const char *free, const char *gate)
+{
+    char v[4][4];
+    const char *in[4] = {transverse, side, free, gate};
+    const int field[4] = {9, 10, 12, 13};
+    for (int i = 0; i < 4; i++) {
+        snprintf(v[i], sizeof v[i], "%s", in[i]);
+        SetField(6, field[i], 2, v[i]);
+    }
+}
+
 // The open screen's controls, for the checks that read them.
 std::map<std::pair<int, int>, std::string> controls;
 HWND const kScreen = (HWND)1;
@@ -136,6 +148,19 @@ TEST_F(EditdChecks, FieldRules)
         {[] {}, 15, 3, 1, "", false, 93},
         {[] {}, 17, 10, 1, "", false, 93},
         {[] {}, 1, 8, 1, "", false, -1},
+        // A weir type the junction's outfall no longer offers; none chosen
+        // on screen 13 is still the range check's.
+        {[] { Junction2("T", "F", "T", "F"); }, 13, 3, 2, "Trans w/ tide", false, 93},
+        {[] { Junction2("T", "F", "T", "F"); }, 13, 3, 2, "transverse", false, -1},
+        {[] { Junction2("T", "F", "F", "T"); }, 13, 3, 2, "Transverse", false, 93},
+        {[] { Junction2("T", "F", "F", "T"); }, 13, 3, 2, "", false, -1},
+        {[] { Junction2("T", "F", "F", "F"); }, 13, 3, 2, "Trans w/ tide", false, -1},
+        {[] { Junction2("T", "F", "F", "F"); }, 13, 3, 2, "Side flow", false, 93},
+        {[] { Junction2("F", "T", "F", "T"); }, 14, 3, 2, "Side flow", false, 93},
+        {[] { Junction2("F", "T", "F", "T"); }, 14, 3, 2, "Side flow w/ tide", false, -1},
+        {[] { Junction2("F", "T", "T", "F"); }, 14, 3, 2, "", false, 93},
+        // The open screen's value is the one checked.
+        {[] { Junction2("T", "F", "T", "F"); Put(13, 3, 2, "Transverse"); }, 13, 3, 2, "Trans w/ tide", true, 93},
     };
     int n = 0;
     for (const Case &c : cases) {
