@@ -426,23 +426,28 @@ void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *va
     }
 }
 
+std::vector<std::string> EditdWeirTypes(int screen, int pass)
+{
+    if (screen != 13 && screen != 14)
+        return {};
+    const char *plain = screen == 13 ? "Transverse" : "Side flow";
+    const char *tide = screen == 13 ? "Trans w/ tide" : "Side flow w/ tide";
+    bool weir = IsT(Stored(6, screen == 13 ? 9 : 10, pass));
+    if (weir && IsT(Stored(6, 12, pass)))
+        return {plain};
+    if (weir && IsT(Stored(6, 13, pass)))
+        return {tide};
+    return {plain, tide};
+}
+
 void EditdWeirList(int screen, int pass)
 {
     if (screen != 13 && screen != 14)
         return;
-    const char *plain = screen == 13 ? "Transverse" : "Side flow";
-    const char *tide = screen == 13 ? "Trans w/ tide" : "Side flow w/ tide";
-    bool weir = IsT(Stored(6, screen == 13 ? 9 : 10, pass));
     ControlInfo &ci = SI[screen].CI[3];
     Freelist(&ci.combolist);
-    if (weir && IsT(Stored(6, 12, pass))) {
-        addtolist(&ci.combolist, plain, ci.length);
-    } else if (weir && IsT(Stored(6, 13, pass))) {
-        addtolist(&ci.combolist, tide, ci.length);
-    } else {
-        addtolist(&ci.combolist, plain, ci.length);
-        addtolist(&ci.combolist, tide, ci.length);
-    }
+    for (const std::string &t : EditdWeirTypes(screen, pass))
+        addtolist(&ci.combolist, t.c_str(), ci.length);
 }
 
 std::vector<std::string> EditdPickList(int screen)
@@ -522,6 +527,19 @@ bool HasOutfall(HWND hWnd, int inst, bool open, const EditdOps &ops)
     return false;
 }
 
+// The interface file's location ids, through the reader, into a table of
+// EDITD_MAX_INLETS: getinlet's result.
+int InterfaceInlets(const std::string &name, std::vector<long> *ids)
+{
+    long table[EDITD_MAX_INLETS];
+    int n = 0;
+    ids->clear();
+    int rc = getinlet(name.c_str(), &n, table, EDITD_MAX_INLETS);
+    if (rc == 1 && n > 0 && n <= EDITD_MAX_INLETS)
+        ids->assign(table, table + n);
+    return rc;
+}
+
 bool RequiredChoice(int s, int c)
 {
     static const int fields[][2] = {{2, 8}, {2, 9}, {2, 10}, {2, 11}, {3, 5}, {6, 14},
@@ -547,10 +565,18 @@ int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
             if (!Opens(FlomaCompanion(value, ".HP4"), "r"))
                 return EDITD_MSG_NOHYDROGRAPH;
             break;
-        case EDITD_INLET_INTERFACE:
-            if (!Opens(value, "rb"))
+        case EDITD_INLET_INTERFACE: {
+            // A file that opens but whose inlets cannot be read, cut or
+            // beyond the reader's limits, is reported here: its inlets could
+            // never be checked against the junctions.
+            std::vector<long> ids;
+            int rc = InterfaceInlets(value, &ids);
+            if (rc == INT_CANNOT_OPEN)
                 return EDITD_MSG_NOINTERFACE;
+            if (rc != 1)
+                return EDITD_MSG_BADINTERFACE;
             break;
+        }
         default:
             break;
         }
@@ -575,6 +601,15 @@ int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
     }
     if (RequiredChoice(s, control) && value[0] == 0)
         return EDITD_MSG_CHOOSE;
+    if ((s == 13 || s == 14) && control == 3 && value[0]) {
+        // A type chosen before the junction's outfall changed may no longer
+        // be offered: the list then shows none, and the deck would carry a
+        // weir the junction cannot have.
+        for (const std::string &t : EditdWeirTypes(s, inst))
+            if (Same(t, value))
+                return -1;
+        return EDITD_MSG_CHOOSE;
+    }
     return -1;
 }
 
@@ -629,13 +664,17 @@ EditdFailure EditdInletCheck()
         }
         return f;
     }
-    // The interface file's location ids; a file the reader cannot take
-    // gives none.
-    long ids[INT_MAX_LOCATIONS + 1];
-    int n = 0;
-    if (getinlet(inlet.c_str(), &n, ids, INT_MAX_LOCATIONS + 1) != 1)
-        n = 0;
-    for (int i = 0; i < n; i++) {
+    // The interface file's location ids: a file that does not open gives
+    // none; one that opens but cannot be read is never passed unchecked.
+    std::vector<long> ids;
+    int rc = InterfaceInlets(inlet, &ids);
+    if (rc != 1 && rc != INT_CANNOT_OPEN) {
+        f.msg = EDITD_MSG_BADINTERFACE;
+        f.field = 1;
+        f.row = 1;
+        return f;
+    }
+    for (size_t i = 0; i < ids.size(); i++) {
         bool found = false;
         for (int k = 1; k <= passes && !found; k++)
             found = DeckInteger(Stored(6, 1, k).c_str()) == ids[i];

@@ -23,6 +23,9 @@
 #define EDITD_DEFAULTS "EDITD.DF"
 // Most items a print or plot list may hold.
 #define EDITD_MAX_SELECTIONS 30
+// Room of the inlet id table that the interface file's locations are read
+// into (the reader itself takes at most INT_MAX_LOCATIONS).
+#define EDITD_MAX_INLETS 101
 
 // Message ids of the editor's own checks.
 enum {
@@ -30,6 +33,7 @@ enum {
     EDITD_MSG_NOINTERFACE = 53,
     EDITD_MSG_NOOUTFALL = 54,
     EDITD_MSG_TOOMANY = 55,
+    EDITD_MSG_BADINTERFACE = 56,
     EDITD_MSG_FLOMAINLETS = 91,
     EDITD_MSG_RUNOFFINLETS = 92,
     EDITD_MSG_CHOOSE = 93,
@@ -79,8 +83,11 @@ void EditdFixedLists();
 // Gray_Display hook), with the growth of a group when a count rises.
 void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const EditdOps &ops);
 
-// The weir types that screen 13 or 14 offers for its junction, pass `pass`,
-// into the choice list of its field 3.
+// The weir types that screen 13 or 14 offers for its junction, pass `pass`:
+// only the one that suits an outfall without or with a tide gate, both for
+// any other junction.
+std::vector<std::string> EditdWeirTypes(int screen, int pass);
+// The same, into the choice list of field 3 of the screen.
 void EditdWeirList(int screen, int pass);
 
 // The numbers a pick list of screens 19 to 23 offers, in pass order, into
@@ -105,7 +112,9 @@ struct EditdFailure {
 // Screen 1: the simulation period against the hydrograph program's series;
 // values through `ops` with hWnd (the open screen) or from the store.
 EditdFailure EditdPeriodCheck(HWND hWnd, const EditdOps &ops);
-// Screen 6: every inlet of the inlet file is a junction (store).
+// Screen 6: every inlet of the inlet file is a junction (store).  An
+// interface file that opens but whose inlets cannot be read (cut, or beyond
+// the reader's limits) fails too.
 EditdFailure EditdInletCheck();
 
 #endif

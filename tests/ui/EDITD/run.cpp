@@ -5,6 +5,7 @@
 // must write the hand-worked deck beside the description, byte for byte.
 #include "edfixture.h"
 
+#include "display.h"
 #include "hooks.h"
 #include "menus.h"
 
@@ -22,6 +23,7 @@ protected:
         for (const char *d : kDecks)
             ed::MakeInput(d);
         ed::MakeInput("no_outfall");
+        ed::MakeInput("weir_not_offered");
         changed = 0;
     }
     void SetUp() override
@@ -87,6 +89,98 @@ TEST_F(Run, NoDeckWithoutAnOutfall)
     EXPECT_EQ("At least one outfall junction type is required.", boxes[0].text);
     EXPECT_EQ(6, screen) << "the junction screen opens on the error";
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("no_outfall.run"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+}
+
+// An interface file that opens but whose inlets cannot be read: reported,
+// no deck, no template, no engine, in the batch run and through Run.
+TEST_F(Run, InterfaceFileWhoseInletsCannotBeReadGivesNoDeck)
+{
+    const std::string message =
+        "RUNOFF interface file is damaged or holds more than 100 inlets: its inlets cannot be checked.";
+    std::string input = ui::ReadFile("dyn_circular.inp");
+    size_t at = input.find("EDITA001.INT");
+    ASSERT_NE(std::string::npos, at);
+    input.replace(at, 12, "EDITA009.INT");
+    ASSERT_TRUE(ui::WriteFile("badint.inp", input));
+    std::string whole = ui::ReadFile("EDITA001.INT");
+    ASSERT_GT(whole.size(), 420u);
+    ASSERT_GT(ui::ReadFile(ed::Data("EDITA150.INT")).size(), 1016u);
+    std::string random(600, '\0');
+    unsigned x = 2024;
+    for (char &b : random) {
+        x = x * 1103515245u + 12345u;
+        b = (char)(x >> 16);
+    }
+    struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut in the inlet ids", whole.substr(0, 418)},
+        {"random bytes", random},
+        {"150 inlets", ui::ReadFile(ed::Data("EDITA150.INT"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ui::WriteFile("EDITA009.INT", c.bytes));
+        ui::WriteFile("badint.run", "previous deck\r\n");
+        for (const char *f : {"errlog.log", "standins.log", "qexec.TEM"})
+            DeleteFileA(f);
+        EXPECT_EQ(1, ui::RunProgram("EDITD", "/rbadint.inp"));
+        EXPECT_EQ("*** badint.inp ***\r\n" + message + "\r\n", ui::ReadFile("errlog.log"));
+        EXPECT_EQ("previous deck\r\n", ui::ReadFile("badint.run"));
+        EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    }
+
+    // Through the windows, with the last of them: Open leaves screen 1 open,
+    // so Run's check of it asks; Yes keeps it open on the file's field.
+    ui::OpenThroughDialog("badint.inp");
+    ui::TakeBoxes();
+    ui::AnswerBoxes({IDYES});
+    ui::Command(IDM_RUN);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    EXPECT_EQ(message + "\nDo you want to correct the error?", boxes[0].text);
+    EXPECT_EQ(1, screen);
+    EXPECT_EQ(GetFocus(), GetDlgItem(hDlgSCREEN, GetControlID(1, 2)));
+    // No: the check of every screen reports it again, and still no deck.
+    ui::AnswerBoxes({IDNO});
+    ui::Command(IDM_RUN);
+    boxes = ui::TakeBoxes();
+    ASSERT_EQ(2u, boxes.size()) << ed::BoxTexts(boxes);
+    EXPECT_EQ(message, boxes[1].text);
+    EXPECT_EQ(1, screen);
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("badint.run"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    Sleep(300);
+    EXPECT_EQ("", ui::ReadFile("standins.log"));
+    DeleteFileA("EDITA009.INT");
+}
+
+// A weir type that the junction's outfall no longer offers never reaches a
+// deck: the batch run logs it, Run opens the weir screen at that junction.
+TEST_F(Run, WeirTypeNoLongerOfferedGivesNoDeck)
+{
+    ui::WriteFile("weir_not_offered.run", "previous deck\r\n");
+    EXPECT_EQ(1, ui::RunProgram("EDITD", "/rweir_not_offered.inp"));
+    EXPECT_EQ("*** weir_not_offered.inp ***\r\nYou have to select a item from the list.\r\n",
+              ui::ReadFile("errlog.log"));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("weir_not_offered.run"));
+    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+
+    ui::OpenThroughDialog("weir_not_offered.inp");
+    ui::TakeBoxes();
+    ui::Command(IDM_RUN);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    EXPECT_EQ("You have to select a item from the list.", boxes[0].text);
+    EXPECT_EQ(13, screen);
+    EXPECT_EQ(3, SI[13].curinst) << "the outfall's pass";
+    EXPECT_EQ(GetFocus(), GetDlgItem(hDlgSCREEN, GetControlID(13, 3)));
+    EXPECT_EQ("previous deck\r\n", ui::ReadFile("weir_not_offered.run"));
     EXPECT_FALSE(ed::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));

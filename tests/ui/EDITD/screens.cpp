@@ -148,6 +148,72 @@ TEST_F(EditdScreens, WeirTypesFollowTheJunctionsOutfall)
     CloseScreen();
 }
 
+// A weir type chosen for a tide gate, and then the junction made an outfall
+// without one: screen 13 offers "Transverse" alone and shows none chosen;
+// Next asks for a choice, and the type picked then is the one kept.
+TEST_F(EditdScreens, WeirTypeNoLongerOfferedIsAskedFor)
+{
+    Store(6, 9, 2, "T");
+    Store(6, 13, 2, "T");
+    Store(13, 3, 2, "Trans w/ tide");
+    Gray_Display_All();
+    SetGroupPass(18, 2, 1);
+    HWND dlg = Open(6, 2);
+    ed::Click(Ctl(dlg, 6, 12));
+    CloseScreen();
+    ASSERT_EQ(Stored(6, 13, 2), "F");
+
+    dlg = Open(13, 2);
+    HWND type = Ctl(dlg, 13, 3);
+    EXPECT_EQ(ed::Items(type, true), (std::vector<std::string>{"Transverse"}));
+    EXPECT_EQ(SendMessageA(type, CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_FALSE(ui::Screenshot(hWndMain, "editd_weir_not_offered").empty());
+    ui::TakeBoxes();
+    ui::AnswerBoxes({IDYES});
+    ui::Command(501);  // Next
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    EXPECT_EQ(boxes[0].text, "You have to select a item from the list.\nDo you want to correct the error?");
+    ASSERT_EQ(screen, 13);
+    EXPECT_EQ(GetFocus(), Ctl(hDlgSCREEN, 13, 3));
+
+    ed::Pick(Ctl(hDlgSCREEN, 13, 3), "Transverse");
+    ui::Command(501);
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_NE(screen, 13);
+    EXPECT_EQ(Stored(13, 3, 2), "Transverse");
+    CloseScreen();
+}
+
+// An interface file that opens but whose inlets cannot be read: chosen on
+// screen 1, Next says so and keeps the choice's field focused.
+TEST_F(EditdScreens, DamagedInterfaceFileIsReportedWhenChosen)
+{
+    std::string whole = ui::ReadFile("EDITA001.INT");
+    ASSERT_GT(whole.size(), 420u);
+    ui::WriteFile("EDITA009.INT", whole.substr(0, 400));
+    HWND dlg = Open(1);
+    ed::Pick(Ctl(dlg, 1, 2), "EDITA009.INT");
+    ui::TakeBoxes();
+    ui::AnswerBoxes({IDYES});
+    ui::Command(501);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    EXPECT_EQ(boxes[0].text,
+              "RUNOFF interface file is damaged or holds more than 100 inlets: its inlets cannot be checked.\n"
+              "Do you want to correct the error?");
+    EXPECT_EQ(screen, 1);
+    EXPECT_EQ(GetFocus(), Ctl(hDlgSCREEN, 1, 2));
+
+    // The sample's file passes.
+    ed::Pick(Ctl(hDlgSCREEN, 1, 2), "EDITA001.INT");
+    ui::Command(501);
+    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ(screen, 2);
+    CloseScreen();
+    DeleteFileA("EDITA009.INT");
+}
+
 TEST_F(EditdScreens, PickListsOfferTheCountedNumbersAndKeepTheChoice)
 {
     // EDITD.DF: conduits 1001 and 1002 (both printed), junctions 10, 20, 30
@@ -406,6 +472,7 @@ TEST_F(EditdScreens, StringTable)
         {53, "RUNOFF interface file does not exist."},
         {54, "At least one outfall junction type is required."},
         {55, "Number of selections over the limit (30)."},
+        {56, "RUNOFF interface file is damaged or holds more than 100 inlets: its inlets cannot be checked."},
         {91, "All the inlet #'s from FLOMA are not present."},
         {92, "All the inlet #'s from RUNOFF are not present."},
         {93, "You have to select a item from the list."},

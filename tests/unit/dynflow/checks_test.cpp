@@ -47,6 +47,18 @@ std::string Interface(const char *locations)
     return bytes;
 }
 
+// Junction 2 with the weirs and outfall gates given ("T" or "F").
+void Junction2(const char *transverse, const char *side, const char *free, const char *gate)
+{
+    char v[4][4];
+    const char *in[4] = {transverse, side, free, gate};
+    const int field[4] = {9, 10, 12, 13};
+    for (int i = 0; i < 4; i++) {
+        snprintf(v[i], sizeof v[i], "%s", in[i]);
+        SetField(6, field[i], 2, v[i]);
+    }
+}
+
 // The open screen's controls, for the checks that read them.
 std::map<std::pair<int, int>, std::string> controls;
 HWND const kScreen = (HWND)1;
@@ -136,6 +148,19 @@ TEST_F(EditdChecks, FieldRules)
         {[] {}, 15, 3, 1, "", false, 93},
         {[] {}, 17, 10, 1, "", false, 93},
         {[] {}, 1, 8, 1, "", false, -1},
+        // A weir type the junction's outfall no longer offers; none chosen
+        // on screen 13 is still the range check's.
+        {[] { Junction2("T", "F", "T", "F"); }, 13, 3, 2, "Trans w/ tide", false, 93},
+        {[] { Junction2("T", "F", "T", "F"); }, 13, 3, 2, "transverse", false, -1},
+        {[] { Junction2("T", "F", "F", "T"); }, 13, 3, 2, "Transverse", false, 93},
+        {[] { Junction2("T", "F", "F", "T"); }, 13, 3, 2, "", false, -1},
+        {[] { Junction2("T", "F", "F", "F"); }, 13, 3, 2, "Trans w/ tide", false, -1},
+        {[] { Junction2("T", "F", "F", "F"); }, 13, 3, 2, "Side flow", false, 93},
+        {[] { Junction2("F", "T", "F", "T"); }, 14, 3, 2, "Side flow", false, 93},
+        {[] { Junction2("F", "T", "F", "T"); }, 14, 3, 2, "Side flow w/ tide", false, -1},
+        {[] { Junction2("F", "T", "T", "F"); }, 14, 3, 2, "", false, 93},
+        // The open screen's value is the one checked.
+        {[] { Junction2("T", "F", "T", "F"); Put(13, 3, 2, "Transverse"); }, 13, 3, 2, "Trans w/ tide", true, 93},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -212,4 +237,50 @@ TEST_F(EditdChecks, InletsAgainstTheJunctions)
     Put(6, 1, 2, "20");
     SI[6].jumpmax = 1;
     EXPECT_EQ(EditdInletCheck().msg, 91);
+}
+
+// An interface file that opens but whose inlets cannot be read is reported
+// by the check of (1,2) and by the inlet check, never passed unchecked.
+TEST_F(EditdChecks, InterfaceFilesWhoseInletsCannotBeRead)
+{
+    std::string whole = Interface("7 10");
+    // Bytes of no interface file.
+    std::string random(700, '\0');
+    unsigned x = 12345;
+    for (char &b : random) {
+        x = x * 1103515245u + 12345u;
+        b = (char)(x >> 16);
+    }
+    std::string junctions = "locations";
+    for (int i = 0; i < 100; i++)
+        junctions += i % 3 == 0 ? " 10" : i % 3 == 1 ? " 20" : " 30";
+    struct {
+        const char *what;
+        std::string bytes;
+        int field;  // the check of (1,2): -1 passes to the range check
+        int inlets; // the inlet check of screen 6
+    } cases[] = {
+        {"empty", "", 56, 56},
+        {"cut in the header", whole.substr(0, 200), 56, 56},
+        {"cut in the ids", whole.substr(0, 420), 56, 56},
+        {"random bytes", random, 56, 56},
+        {"a count below 0", IntBytesOf("locations 10\nlocats -1\n"), 56, 56},
+        {"101 locations", IntBytesOf("locations 1:101\n"), 56, 56},
+        {"150 locations", Slurp(DataPath("editd/EDITA150.INT")), 56, 56},
+        // The most the reader takes is checked, id by id.
+        {"100 locations", IntBytesOf("locations 1:100\n"), -1, 92},
+        {"100 locations, all junctions", IntBytesOf(junctions + "\n"), -1, 0},
+        {"no step", IntBytesOf("locations 10 20\n"), -1, 0},
+    };
+    // The window tests' file of 150 locations is what its description makes.
+    EXPECT_EQ(Slurp(DataPath("editd/EDITA150.INT")), IntBytesOf(Slurp(DataPath("editd/EDITA150.txt"))));
+    for (const auto &c : cases) {
+        Spill("EDITA5.int", c.bytes);
+        EXPECT_EQ(EditdFieldRule(0, 1, 2, 1, "EDITA5.int", false, kOpenOps), c.field) << c.what;
+        Put(1, 2, 1, "EDITA5.int");
+        SI[6].jumpmax = 3;
+        EditdFailure f = EditdInletCheck();
+        EXPECT_EQ(f.msg, c.inlets) << c.what;
+        EXPECT_EQ(f.field, c.inlets ? 1 : 0) << c.what;
+    }
 }
