@@ -230,4 +230,59 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     MoveFileA(aside.c_str(), engine.c_str());
 }
 
+// Subcatchment numbers pasted or grid-imported into screen 13 are numbers
+// like typed ones: they reach column 1 of screens 14 to 18, so that the
+// groundwater, snowmelt, erosion and land-use cards name them too.
+TEST_F(Run, PastedAndImportedSubcatchmentsReachEveryCard)
+{
+    ui::Start();
+    ASSERT_TRUE(ui::WriteFile("numbers.txt", "7\r\n8\r\n"));
+    for (const char *deck : {"deck_snow", "deck_quality"})
+        for (bool paste : {true, false}) {
+            SCOPED_TRACE(std::string(deck) + (paste ? " paste" : " import"));
+            std::string name = deck;
+            ui::OpenThroughDialog(name + ".inp");
+            HWND grid = ui::OpenScreen(13);
+            PostMessageA(grid, WM_GOTOFIELD, 2, 1);
+            ui::Pump();
+            ui::TakeBoxes();
+            ui::AnswerBoxes({IDOK});
+            if (paste) {
+                ASSERT_TRUE(OpenClipboard(0));
+                EmptyClipboard();
+                HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 5);
+                memcpy(GlobalLock(h), "7\n8\n", 5);
+                GlobalUnlock(h);
+                SetClipboardData(CF_TEXT, h);
+                CloseClipboard();
+                ui::Command(IDM_PASTE);
+            } else {
+                std::string file = ui::WorkDir() + "\\numbers.txt";
+                ui::OnDialog([file](HWND dlg) {
+                    SetDlgItemTextA(dlg, edt1, file.c_str());
+                    SetDlgItemTextA(dlg, cmb13, file.c_str());
+                    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+                });
+                ui::Command(IDM_IMPORT);
+                ui::OnDialog(nullptr);
+            }
+            std::vector<ui::Box> boxes = ui::TakeBoxes();
+            ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
+            EXPECT_EQ(paste ? "Paste" : "Import", boxes[0].caption);
+            EXPECT_EQ("7", ui::Stored(13, 2, 1));
+            EXPECT_EQ("8", ui::Stored(13, 2, 2));
+            ui::AnswerBoxes({});
+            if (paste) {
+                // What the user sees next: the groundwater grid follows.
+                ui::OpenScreen(14);
+                ui::Screenshot(hWndMain, "edita_pasted_" + name);
+            }
+            DeleteFileA((name + ".RUN").c_str());
+            ui::Command(IDM_RUN);
+            EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+            std::string renumbered = "renumbered_" + name.substr(5);
+            EXPECT_EQ(Expected(renumbered), ui::ReadFile(name + ".RUN"));
+        }
+}
+
 }  // namespace
