@@ -3,6 +3,7 @@
 #include "fe.h"
 
 #include "array.h"
+#include "barfocus.h"
 #include "display.h"
 #include "filemenu.h"
 #include "hooks.h"
@@ -290,6 +291,11 @@ LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcA(hWnd, message, wParam, lParam);
     case WM_SETFOCUS:
         snprintf(szarHelpFile, sizeof szarHelpFile, "%s.hlp", programname);
+        return 0;
+    case WM_PARENTNOTIFY:
+        // A press that may take the keys from the open screen to a bar button.
+        if (LOWORD(wParam) == WM_LBUTTONDOWN)
+            BarPressed();
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;

@@ -389,6 +389,46 @@ TEST_F(EditaScreens, SiblingProgramsAndTheMetProgram)
     snprintf(inputfilename, FE_PATHMAX, "%s", "EDITA001.INP");
 }
 
+// A sibling started from the bar with the mouse leaves the keys where
+// they were: typing goes on in the form field or the grid cell, and Space
+// starts nothing again.
+TEST_F(EditaScreens, BarSiblingsLeaveTheKeysInTheField)
+{
+    struct {
+        int button;
+        const char *program;
+    } bar[] = {{3000, "POSTA"}, {3010, "PLOTA"}, {3020, "CALBA"}};
+    SetForegroundWindow(hWndMain);
+    for (int grid = 0; grid <= 1; grid++)
+        for (const auto &b : bar) {
+            SCOPED_TRACE(b.program);
+            remove("standins.log");
+            HWND field;
+            if (grid) {
+                PostMessageA(Open(13), WM_GOTOFIELD, 4, 2);
+                ui::Pump();
+                field = GetFocus();
+            } else {
+                field = Ctl(Open(1), 1, 1);
+                ui::ClickOn(field);
+                SetWindowTextA(field, "");
+            }
+            ASSERT_EQ(field, GetFocus());
+            ui::ClickOn(GetDlgItem(hWndMain, b.button));
+            std::string started = std::string(b.program) + "|";
+            EXPECT_EQ(0u, ui::StandinLog(started).find(started));
+            EXPECT_EQ(field, GetFocus());
+            SendMessageA(field, EM_SETSEL, 0, -1);
+            ui::TypeKeys("12 ");
+            Sleep(300);
+            EXPECT_EQ(ui::ReadFile("standins.log"), started + "\n");
+            if (grid)
+                EXPECT_EQ("12 ", ui::Stored(13, 4, 2));
+            else
+                EXPECT_EQ("12 ", ui::Text(field));
+        }
+}
+
 TEST_F(EditaScreens, RunningMetProgramIsShownNotStartedAgain)
 {
     // A window of the class QCLM stands for the running program.
