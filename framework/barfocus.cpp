@@ -56,7 +56,47 @@ void FocusScreen()
     SetFocus(edit && IsWindowVisible(edit) && IsWindowEnabled(edit) ? edit : hDlgSCREEN);
 }
 
+// The keys back from a pressed bar button to the field that had them.
+void KeysBack()
+{
+    HWND f = pressedfocus;
+    if (pressedscreen == hDlgSCREEN && f && IsWindow(f) && InScreen(f) && IsWindowVisible(f) && IsWindowEnabled(f))
+        SetFocus(f);
+    else
+        FocusScreen();
+    pressedfocus = pressedscreen = 0;
+}
+
+WNDPROC buttonproc;  // the button class's own procedure
+
+// A press slid off the button before the release sends no command, yet the
+// button has taken the focus: the keys go back all the same.
+LRESULT CALLBACK BarButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = CallWindowProcA(buttonproc, h, message, wParam, lParam);
+    if (message == WM_LBUTTONUP && GetFocus() == h) {
+        HWND main = GetParent(h);
+        if (hDlgSCREEN)
+            KeysBack();
+        else if (main)
+            SetFocus(main);
+    }
+    return result;
+}
+
 }  // namespace
+
+void BarButtonMade(HWND button)
+{
+    if (!button)
+        return;
+    WNDPROC old = (WNDPROC)GetWindowLongPtrA(button, GWLP_WNDPROC);
+    if (old == BarButtonProc)
+        return;
+    if (!buttonproc)
+        buttonproc = old;
+    SetWindowLongPtrA(button, GWLP_WNDPROC, (LONG_PTR)BarButtonProc);
+}
 
 void BarPressed()
 {
@@ -72,14 +112,8 @@ BarFocusState BarCommandBegin(HWND main, HWND from)
         return kept;
     kept.bar = true;
     kept.placed = placedfocus;
-    if (hDlgSCREEN && IsBarButton(main, GetFocus())) {
-        HWND f = pressedfocus;
-        if (pressedscreen == hDlgSCREEN && f && IsWindow(f) && InScreen(f) && IsWindowVisible(f) &&
-            IsWindowEnabled(f))
-            SetFocus(f);
-        else
-            FocusScreen();
-    }
+    if (hDlgSCREEN && IsBarButton(main, GetFocus()))
+        KeysBack();
     pressedfocus = pressedscreen = 0;
     if (InScreen(GetFocus()) && OpenScreenValid()) {
         kept.screenwnd = hDlgSCREEN;

@@ -13,6 +13,9 @@
 // go back to if the press was on a bar button.
 void BarPressed();
 
+// Every button of the bar is made known here once it exists.
+void BarButtonMade(HWND button);
+
 // Around one WM_COMMAND of the main window; `from` is its lParam, the bar
 // button for a bar command.  Before it, the focus leaves the button for
 // the field that had it; after it, when the command closed and reopened

@@ -129,6 +129,50 @@ TEST_F(BarFocus, TypingGoesOnInTheGridCell)
     }
 }
 
+// A press slid off the button before the release runs nothing, and the
+// button keeps no focus: typing goes on in the field (or reaches the main
+// window when no screen is open), and Space presses nothing.
+TEST_F(BarFocus, PressSlidOffTheButtonLeavesNoButtonFocused)
+{
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "screen 1" : "no screen");
+        HWND field = 0;
+        if (open) {
+            HWND dlg = ui::OpenScreen(1);
+            field = ui::Control(dlg, 1, 4);
+            ui::ClickOn(field);
+            ASSERT_EQ(field, GetFocus());
+        } else {
+            ui::CloseScreen();
+        }
+        HWND calc = GetDlgItem(hWndMain, IDM_CALCBUT);
+        RECT r;
+        GetWindowRect(calc, &r);
+        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ui::Pump(1);
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        SendInput(1, &in, sizeof in);
+        ui::Pump(4);
+        SetCursorPos(r.left - 200, r.bottom + 200);
+        ui::Pump(2);
+        in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(1, &in, sizeof in);
+        ui::Pump(4);
+        EXPECT_EQ(open ? field : hWndMain, GetFocus());
+        if (open) {
+            SetWindowTextA(field, "");
+            ui::TypeKeys("ab c");
+            EXPECT_EQ("ab c", ui::Text(field));
+        } else {
+            ui::TypeKeys(" ");
+        }
+        Sleep(300);
+        EXPECT_EQ(0, StandinLines("CALC"));
+    }
+}
+
 // With no screen open the keys go to the main window, not to the button.
 TEST_F(BarFocus, NoScreenLeavesNoButtonFocused)
 {
