@@ -416,8 +416,8 @@ static void graycell(HWND hwnd, int c, int r)
     Gray_Display(hwnd, gridscreen, c, inst(), value);
 }
 
-// The cells' values, row by row (units columns hold no rows), to find the
-// cells that a paste, an import or row arithmetic changed.
+// The cells' values, row by row, to find the cells that a command changed;
+// a units column's one value stands in its first row.
 static std::vector<std::string> cellvalues()
 {
     std::vector<std::string> v;
@@ -425,15 +425,19 @@ static std::vector<std::string> cellvalues()
     for (int r = 1; r <= nr; r++)
         for (int c = 1; c <= n; c++) {
             char value[MAXVALUE + 1];
-            cellvalue(c, r, value);
-            v.push_back(isunits(c) ? std::string() : std::string(value));
+            if (isunits(c))
+                unitsvalue(r == 1 ? c : 0, value);
+            else
+                cellvalue(c, r, value);
+            v.push_back(value);
         }
     return v;
 }
 
-// A value that arrived by paste, import or arithmetic is a value like a
-// typed one: the rules of every cell it changed run in row order, as they
-// would for typing, without the advisory boxes of entering the cell.
+// A value that arrived by paste, import, arithmetic, cut or restore is a
+// value like a typed one: the rules of every cell it changed run in row
+// order, as they would for typing, without the advisory boxes of entering
+// the cell.
 static void changedcellrules(HWND hwnd, const std::vector<std::string> &before)
 {
     int n = gridncontrols();
@@ -441,8 +445,15 @@ static void changedcellrules(HWND hwnd, const std::vector<std::string> &before)
     size_t cells = before.size() < after.size() ? before.size() : after.size();
     for (size_t i = 0; i < cells && hGridWnd; i++) {
         int r = (int)(i / n) + 1, c = (int)(i % n) + 1;
-        if (before[i] != after[i] && !isunits(c) && r <= gridnrows() && c <= gridncontrols())
+        if (before[i] == after[i] || r > gridnrows() || c > gridncontrols())
+            continue;
+        if (isunits(c)) {
+            char value[MAXVALUE + 1];
+            unitsvalue(c, value);
+            Gray_Display(hwnd, gridscreen, c, inst(), value);
+        } else {
             graycell(hwnd, c, r);
+        }
     }
 }
 
@@ -892,14 +903,18 @@ static void rangecommand(HWND hwnd, UINT msg)
     case WM_GRIDCOPY:
         copyclip(hwnd, s, curcol, cselx, currow, csely, in);
         break;
-    case WM_GRIDCUT:
+    case WM_GRIDCUT: {
+        std::vector<std::string> before = cellvalues();
         if (copyclip(hwnd, s, curcol, cselx, currow, csely, in) == 0)
             cutclip(hwnd, s, curcol, cselx, currow, csely, in);
+        if (hGridWnd)
+            changedcellrules(hwnd, before);
         if (hGridWnd) {
             InvalidateRect(hwnd, 0, TRUE);
             settext(hwnd);
         }
         break;
+    }
     case WM_GRIDPASTE:
     case WM_GRIDIMPORT: {
         auto op = msg == WM_GRIDPASTE ? pasteclip : importclip;
@@ -930,6 +945,7 @@ static void rangecommand(HWND hwnd, UINT msg)
 static void restore(HWND hwnd)
 {
     int n = gridncontrols(), nr = gridnrows();
+    std::vector<std::string> before = cellvalues();
     for (int c = 1; c <= n && c < (int)tarray.size(); c++) {
         std::vector<std::string> &snap = tarray[c];
         char value[MAXVALUE + 1];
@@ -945,6 +961,9 @@ static void restore(HWND hwnd)
             SetArrayField(gridscreen, c, inst(), r, value);
         }
     }
+    changedcellrules(hwnd, before);
+    if (!hGridWnd)
+        return;
     settext(hwnd);
     InvalidateRect(hwnd, 0, TRUE);
 }

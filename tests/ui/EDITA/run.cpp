@@ -66,6 +66,19 @@ std::string Expected(const std::string &name)
 
 bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+bool ClipboardText(const char *text)
+{
+    if (!OpenClipboard(0))
+        return false;
+    EmptyClipboard();
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    memcpy(GlobalLock(h), text, strlen(text) + 1);
+    GlobalUnlock(h);
+    SetClipboardData(CF_TEXT, h);
+    CloseClipboard();
+    return true;
+}
+
 class Run : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -248,13 +261,7 @@ TEST_F(Run, PastedAndImportedSubcatchmentsReachEveryCard)
             ui::TakeBoxes();
             ui::AnswerBoxes({IDOK});
             if (paste) {
-                ASSERT_TRUE(OpenClipboard(0));
-                EmptyClipboard();
-                HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 5);
-                memcpy(GlobalLock(h), "7\n8\n", 5);
-                GlobalUnlock(h);
-                SetClipboardData(CF_TEXT, h);
-                CloseClipboard();
+                ASSERT_TRUE(ClipboardText("7\n8\n"));
                 ui::Command(IDM_PASTE);
             } else {
                 std::string file = ui::WorkDir() + "\\numbers.txt";
@@ -283,6 +290,32 @@ TEST_F(Run, PastedAndImportedSubcatchmentsReachEveryCard)
             std::string renumbered = "renumbered_" + name.substr(5);
             EXPECT_EQ(Expected(renumbered), ui::ReadFile(name + ".RUN"));
         }
+}
+
+// Restore takes back pasted subcatchment numbers as typing them back
+// would: screens 14 to 18 go back too, so the deck is the one of before the
+// paste, never H1 cards for 1 and 2 with H2, I1 and I2 naming 7 and 8.
+TEST_F(Run, RestoredSubcatchmentsReachEveryCard)
+{
+    ui::Start();
+    ui::OpenThroughDialog("deck_snow.inp");
+    HWND grid = ui::OpenScreen(13);
+    PostMessageA(grid, WM_GOTOFIELD, 2, 1);
+    ui::Pump();
+    ui::TakeBoxes();
+    ASSERT_TRUE(ClipboardText("7\n8\n"));
+    ui::AnswerBoxes({IDOK});
+    ui::Command(IDM_PASTE);
+    ui::AnswerBoxes({});
+    ASSERT_EQ("7", ui::Stored(15, 1, 1));
+    ui::Command(IDM_RESTORE);
+    EXPECT_EQ("1", ui::Stored(13, 2, 1));
+    EXPECT_EQ("1", ui::Stored(15, 1, 1));
+    ui::TakeBoxes();
+    DeleteFileA("deck_snow.RUN");
+    ui::Command(IDM_RUN);
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ(Expected("deck_snow"), ui::ReadFile("deck_snow.RUN"));
 }
 
 }  // namespace

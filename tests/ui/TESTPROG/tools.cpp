@@ -514,9 +514,10 @@ TEST_F(ToolsTest, ArithmeticThroughTheDialog)
     EXPECT_EQ("0", Cell(10, 3, 3));
 }
 
-// A pasted, imported or computed cell is a value like a typed one: the
-// rules of every cell that changed run, row by row and field by field,
-// with the grid's window, and no cell's advisory box is asked for.  Each
+// A pasted, imported, computed, cut or restored cell is a value like a
+// typed one: the rules of every cell that changed run, row by row and
+// field by field, with the grid's window, and no changed cell's advisory
+// box is asked for (Cut and Restore enter the current cell anew).  Each
 // case leaves the Note of row 4 ("d") first: the grid runs that cell's
 // rules again whenever its edit line loses the focus.
 TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
@@ -525,6 +526,7 @@ TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
         const char *what;
         std::function<void()> op;
         std::vector<std::string> rules;
+        std::vector<std::string> warnings;
     } cases[] = {
         {"paste",
          [] {
@@ -558,6 +560,31 @@ TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
              Arith(1, "2", "4", IDC_ARITHADD, "1");
          },
          {"Gray_Display(9,1,1,3)", "Gray_Display(9,1,1,4)", "Gray_Display(9,1,1,5)"}},
+        {"cut",
+         [] {
+             // Depth to Date of rows 1 and 2; the units take no part.
+             Click(5, 4);
+             Click(1, 1);
+             Click(3, 2, MK_SHIFT);
+             ClearHookLog();
+             ui::Command(IDM_CUT);
+         },
+         {"Gray_Display(9,1,1,)", "Gray_Display(9,3,1,)", "Gray_Display(9,1,1,)", "Gray_Display(9,3,1,)"},
+         {"Warning_Screen(9,1,1,1)"}},
+        {"restore",
+         [] {
+             // Row 2 pasted over and the units changed, then all restored.
+             Click(5, 4);
+             Click(1, 2);
+             SetClipboardBytes(std::string("7\t03/03/93\n") + '\0');
+             ui::AnswerBoxes({IDOK});
+             ui::Command(IDM_PASTE);
+             SetField(9, 2, 1, (char *)"m");
+             ClearHookLog();
+             ui::Command(IDM_RESTORE);
+         },
+         {"Gray_Display(9,2,1,ft)", "Gray_Display(9,1,1,2)", "Gray_Display(9,3,1,02/01/93)"},
+         {"Warning_Screen(9,1,1,2)"}},
     };
     for (const Case &k : cases) {
         Readfile("TESTPROG.DF");
@@ -569,7 +596,7 @@ TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
             if (l != "Gray_Display(9,5,1,d)")
                 rules.push_back(l);
         EXPECT_EQ(k.rules, rules) << k.what;
-        EXPECT_TRUE(HookLines("Warning_Screen(").empty()) << k.what;
+        EXPECT_EQ(k.warnings, HookLines("Warning_Screen(")) << k.what;
         for (size_t i = 0; i < hooklog.size(); i++)
             EXPECT_TRUE(hooklog[i].compare(0, 13, "Gray_Display(") != 0 || hookwindows[i] == hDlgSCREEN)
                 << k.what << " " << hooklog[i];
