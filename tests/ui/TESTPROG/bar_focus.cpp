@@ -88,6 +88,25 @@ TEST_F(BarFocus, TypingGoesOnInTheFormField)
     EXPECT_EQ(1u, helpcalls.size());
 }
 
+// Run from the bar that reopens the screen on a field in error leaves the
+// keys on that field, not on the one that had them before.
+TEST_F(BarFocus, RunLeavesTheKeysOnTheFieldInError)
+{
+    HWND dlg = ui::OpenScreen(1);
+    SetWindowTextA(ui::Control(dlg, 1, 1), "500");
+    ui::ClickOn(ui::Control(dlg, 1, 4));
+    ASSERT_EQ(ui::Control(dlg, 1, 4), GetFocus());
+    // Not corrected when the screen closes; then Run's own check reports it.
+    ui::AnswerBoxes({IDNO, IDOK});
+    ClickBar(IDM_RUNBUT);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
+    EXPECT_EQ("Error", boxes[1].caption);
+    ASSERT_EQ(1, screen);
+    ASSERT_NE(dlg, hDlgSCREEN);
+    EXPECT_EQ(ui::Control(hDlgSCREEN, 1, 1), GetFocus());
+}
+
 // Space after a program started from the bar reaches the field, not the
 // button: the check box toggles and nothing starts again.
 TEST_F(BarFocus, SpaceDoesNotPressTheButtonAgain)
