@@ -284,7 +284,9 @@ static void unitsvalue(int u, char *buf)
         GetField(gridscreen, u, inst(), buf);
 }
 
-static void settext(HWND hwnd)
+// `entered`: the current cell is entered anew, so Warning_Screen is due for
+// it; a rebuild after the cell's values changed under it keeps what was due.
+static void settext(HWND hwnd, bool entered = true)
 {
     HINSTANCE hi = hInst ? hInst : GetModuleHandleA(0);
     HWND old = hEditWnd;
@@ -346,7 +348,8 @@ static void settext(HWND hwnd)
     invalidatecell(hwnd, curcol, currow);
 
     cellvalue(curcol, currow, value);
-    warnpending = 1;
+    if (entered)
+        warnpending = 1;
     if (hEditWnd) {
         if (ischeck(curcol)) {
             SendMessageA(hEditWnd, BM_SETCHECK, ischecked(value) ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -411,6 +414,47 @@ static void graycell(HWND hwnd, int c, int r)
     char value[MAXVALUE + 1];
     cellvalue(c, r, value);
     Gray_Display(hwnd, gridscreen, c, inst(), value);
+}
+
+// The cells' values, row by row, to find the cells that a command changed;
+// a units column's one value stands in its first row.
+static std::vector<std::string> cellvalues()
+{
+    std::vector<std::string> v;
+    int n = gridncontrols(), nr = gridnrows();
+    for (int r = 1; r <= nr; r++)
+        for (int c = 1; c <= n; c++) {
+            char value[MAXVALUE + 1];
+            if (isunits(c))
+                unitsvalue(r == 1 ? c : 0, value);
+            else
+                cellvalue(c, r, value);
+            v.push_back(value);
+        }
+    return v;
+}
+
+// A value that arrived by paste, import, arithmetic, cut or restore is a
+// value like a typed one: the rules of every cell it changed run in row
+// order, as they would for typing, without the advisory boxes of entering
+// the cell.
+static void changedcellrules(HWND hwnd, const std::vector<std::string> &before)
+{
+    int n = gridncontrols();
+    std::vector<std::string> after = cellvalues();
+    size_t cells = before.size() < after.size() ? before.size() : after.size();
+    for (size_t i = 0; i < cells && hGridWnd; i++) {
+        int r = (int)(i / n) + 1, c = (int)(i % n) + 1;
+        if (before[i] == after[i] || r > gridnrows() || c > gridncontrols())
+            continue;
+        if (isunits(c)) {
+            char value[MAXVALUE + 1];
+            unitsvalue(c, value);
+            Gray_Display(hwnd, gridscreen, c, inst(), value);
+        } else {
+            graycell(hwnd, c, r);
+        }
+    }
 }
 
 static void editnotify(HWND hwnd, int code)
@@ -751,12 +795,16 @@ static void arith(HWND hwnd, int c)
         gettext(hwnd);
     char label[MAXVALUE + 1];
     labeltext(c, label, sizeof label, 0);
+    std::vector<std::string> before = cellvalues();
     int res = do_arith(hwnd, label, gridnrows(), gridscreen, c, inst());
     if (!hGridWnd)
         return;
     if (res) {
+        changedcellrules(hwnd, before);
+        if (!hGridWnd)
+            return;
         if (c == curcol)
-            settext(hwnd);
+            settext(hwnd, false);
         GRect a = xytorect(c, 1), b = xytorect(c, gridnrows());
         RECT rc = {a.left, a.top, a.right, b.bottom};
         InvalidateRect(hwnd, &rc, TRUE);
@@ -855,23 +903,30 @@ static void rangecommand(HWND hwnd, UINT msg)
     case WM_GRIDCOPY:
         copyclip(hwnd, s, curcol, cselx, currow, csely, in);
         break;
-    case WM_GRIDCUT:
+    case WM_GRIDCUT: {
+        std::vector<std::string> before = cellvalues();
         if (copyclip(hwnd, s, curcol, cselx, currow, csely, in) == 0)
             cutclip(hwnd, s, curcol, cselx, currow, csely, in);
+        if (hGridWnd)
+            changedcellrules(hwnd, before);
         if (hGridWnd) {
             InvalidateRect(hwnd, 0, TRUE);
             settext(hwnd);
         }
         break;
+    }
     case WM_GRIDPASTE:
     case WM_GRIDIMPORT: {
         auto op = msg == WM_GRIDPASTE ? pasteclip : importclip;
+        std::vector<std::string> before = cellvalues();
         if (!sel)
             op(hwnd, s, curcol, -1, currow, -1, in);
         else
             op(hwnd, s, curcol, cselx, currow, csely, in);
+        if (hGridWnd)
+            changedcellrules(hwnd, before);
         if (hGridWnd) {
-            settext(hwnd);
+            settext(hwnd, false);
             InvalidateRect(hwnd, 0, TRUE);
         }
         break;
@@ -890,6 +945,7 @@ static void rangecommand(HWND hwnd, UINT msg)
 static void restore(HWND hwnd)
 {
     int n = gridncontrols(), nr = gridnrows();
+    std::vector<std::string> before = cellvalues();
     for (int c = 1; c <= n && c < (int)tarray.size(); c++) {
         std::vector<std::string> &snap = tarray[c];
         char value[MAXVALUE + 1];
@@ -905,6 +961,9 @@ static void restore(HWND hwnd)
             SetArrayField(gridscreen, c, inst(), r, value);
         }
     }
+    changedcellrules(hwnd, before);
+    if (!hGridWnd)
+        return;
     settext(hwnd);
     InvalidateRect(hwnd, 0, TRUE);
 }

@@ -3,6 +3,7 @@
 #include "fe.h"
 
 #include "array.h"
+#include "barfocus.h"
 #include "display.h"
 #include "filemenu.h"
 #include "hooks.h"
@@ -92,6 +93,7 @@ static HWND MakeButton(HWND hWnd, const char *label, int id, int x, int width, i
 {
     HWND h = CreateWindowA("button", label, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, XPix(x), 0,
                            XPix(width), YPix(14), hWnd, (HMENU)(INT_PTR)id, hInst, 0);
+    BarButtonMade(h);
     *handle = h;
     if (nbar < (int)(sizeof bar / sizeof bar[0])) {
         bar[nbar].handle = handle;
@@ -129,6 +131,7 @@ void CwCreateClientControls(HWND hWnd)
         GetTextExtentPoint32A(hdc, label, (int)strlen(label), &sz);
         HWND h = CreateWindowA("button", label, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, XPix(x), 0,
                                XPix(4) + sz.cx, YPix(14), hWnd, (HMENU)(INT_PTR)(3000 + 10 * i), hInst, 0);
+        BarButtonMade(h);
         *opt[i] = h;
         if (nbar < (int)(sizeof bar / sizeof bar[0])) {
             bar[nbar].handle = opt[i];
@@ -290,6 +293,11 @@ LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcA(hWnd, message, wParam, lParam);
     case WM_SETFOCUS:
         snprintf(szarHelpFile, sizeof szarHelpFile, "%s.hlp", programname);
+        return 0;
+    case WM_PARENTNOTIFY:
+        // A press that may take the keys from the open screen to a bar button.
+        if (LOWORD(wParam) == WM_LBUTTONDOWN)
+            BarPressed();
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;

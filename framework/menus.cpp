@@ -2,6 +2,7 @@
 // states and the start of other programs.
 #include "menus.h"
 
+#include "barfocus.h"
 #include "deck.h"
 #include "display.h"
 #include "fe.h"
@@ -204,8 +205,10 @@ void RunCommand(HWND hWnd)
     DisplayScreen(hWndMain ? hWndMain : hWnd, screen);
     if (!failed)
         CreateInputFile();
-    if (failedcheck && hDlgSCREEN)
+    if (failedcheck && hDlgSCREEN) {
         SendMessageA(hDlgSCREEN, WM_GOTOFIELD, control, SI[screen].screentype == 0 ? row : 0);
+        BarFocusPlaced();
+    }
     failedcheck = 0;
 }
 
@@ -369,7 +372,7 @@ static void GridCommand(UINT message)
         SendMessageA(hDlgSCREEN, message, 0, 0);
 }
 
-LRESULT MenuCommand(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT Dispatch(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     UINT id = LOWORD(wParam);
     if (bHelpFlag) {
@@ -468,4 +471,12 @@ LRESULT MenuCommand(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     ExtraMenu(hDlgSCREEN, id);
     return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+LRESULT MenuCommand(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    BarFocusState before = BarCommandBegin(hWnd, (HWND)lParam);
+    LRESULT result = Dispatch(hWnd, message, wParam, lParam);
+    BarCommandEnd(hWnd, before);
+    return result;
 }

@@ -302,6 +302,36 @@ void PressKey(WORD vk, bool up)
     SendInput(1, &in, sizeof in);
 }
 
+void ClickOn(HWND h)
+{
+    RECT r;
+    GetWindowRect(h, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Pump(1);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof in[0]);
+    Pump(8);
+}
+
+void TypeKeys(const std::string &text)
+{
+    for (char ch : text) {
+        SHORT vk = VkKeyScanA(ch);
+        bool shift = (vk >> 8) & 1;
+        if (shift)
+            PressKey(VK_SHIFT, false);
+        PressKey(LOBYTE(vk), false);
+        PressKey(LOBYTE(vk), true);
+        if (shift)
+            PressKey(VK_SHIFT, true);
+        Pump(2);
+    }
+    Pump(3);
+}
+
 int RunProgram(const std::string &program, const std::string &args, DWORD ms)
 {
     std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));

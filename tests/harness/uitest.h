@@ -90,6 +90,13 @@ bool CopySample(const std::string &program, const std::string &dir = "");
 // queue, to the window that has the keyboard focus.
 void PressKey(WORD vk, bool up);
 
+// A click of the left button over the middle of a window, through the
+// system's input as a user's mouse gives it (a button takes the focus).
+void ClickOn(HWND h);
+
+// Characters typed on the keyboard, to whichever window has the focus.
+void TypeKeys(const std::string &text);
+
 // Runs <program>.EXE of the build's bin folder in the working folder with
 // the given arguments, as a process of its own; its exit code, -1 when it
 // did not end within `ms` (it is then ended), -2 when it could not start.

@@ -66,6 +66,19 @@ std::string Expected(const std::string &name)
 
 bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+bool ClipboardText(const char *text)
+{
+    if (!OpenClipboard(0))
+        return false;
+    EmptyClipboard();
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    memcpy(GlobalLock(h), text, strlen(text) + 1);
+    GlobalUnlock(h);
+    SetClipboardData(CF_TEXT, h);
+    CloseClipboard();
+    return true;
+}
+
 class Run : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -265,6 +278,81 @@ TEST_F(Run, EngineThatCannotBeStartedIsReported)
     EXPECT_TRUE(IsChild(hDlgSCREEN, GetFocus())) << GetFocus() << " " << hWndMain;
 
     MoveFileA(aside.c_str(), engine.c_str());
+}
+
+// Subcatchment numbers pasted or grid-imported into screen 13 are numbers
+// like typed ones: they reach column 1 of screens 14 to 18, so that the
+// groundwater, snowmelt, erosion and land-use cards name them too.
+TEST_F(Run, PastedAndImportedSubcatchmentsReachEveryCard)
+{
+    ui::Start();
+    ASSERT_TRUE(ui::WriteFile("numbers.txt", "7\r\n8\r\n"));
+    for (const char *deck : {"deck_snow", "deck_quality"})
+        for (bool paste : {true, false}) {
+            SCOPED_TRACE(std::string(deck) + (paste ? " paste" : " import"));
+            std::string name = deck;
+            ui::OpenThroughDialog(name + ".inp");
+            HWND grid = ui::OpenScreen(13);
+            PostMessageA(grid, WM_GOTOFIELD, 2, 1);
+            ui::Pump();
+            ui::TakeBoxes();
+            ui::AnswerBoxes({IDOK});
+            if (paste) {
+                ASSERT_TRUE(ClipboardText("7\n8\n"));
+                ui::Command(IDM_PASTE);
+            } else {
+                std::string file = ui::WorkDir() + "\\numbers.txt";
+                ui::OnDialog([file](HWND dlg) {
+                    SetDlgItemTextA(dlg, edt1, file.c_str());
+                    SetDlgItemTextA(dlg, cmb13, file.c_str());
+                    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+                });
+                ui::Command(IDM_IMPORT);
+                ui::OnDialog(nullptr);
+            }
+            std::vector<ui::Box> boxes = ui::TakeBoxes();
+            ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
+            EXPECT_EQ(paste ? "Paste" : "Import", boxes[0].caption);
+            EXPECT_EQ("7", ui::Stored(13, 2, 1));
+            EXPECT_EQ("8", ui::Stored(13, 2, 2));
+            ui::AnswerBoxes({});
+            if (paste) {
+                // What the user sees next: the groundwater grid follows.
+                ui::OpenScreen(14);
+                ui::Screenshot(hWndMain, "edita_pasted_" + name);
+            }
+            DeleteFileA((name + ".RUN").c_str());
+            ui::Command(IDM_RUN);
+            EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+            std::string renumbered = "renumbered_" + name.substr(5);
+            EXPECT_EQ(Expected(renumbered), ui::ReadFile(name + ".RUN"));
+        }
+}
+
+// Restore takes back pasted subcatchment numbers as typing them back
+// would: screens 14 to 18 go back too, so the deck is the one of before the
+// paste, never H1 cards for 1 and 2 with H2, I1 and I2 naming 7 and 8.
+TEST_F(Run, RestoredSubcatchmentsReachEveryCard)
+{
+    ui::Start();
+    ui::OpenThroughDialog("deck_snow.inp");
+    HWND grid = ui::OpenScreen(13);
+    PostMessageA(grid, WM_GOTOFIELD, 2, 1);
+    ui::Pump();
+    ui::TakeBoxes();
+    ASSERT_TRUE(ClipboardText("7\n8\n"));
+    ui::AnswerBoxes({IDOK});
+    ui::Command(IDM_PASTE);
+    ui::AnswerBoxes({});
+    ASSERT_EQ("7", ui::Stored(15, 1, 1));
+    ui::Command(IDM_RESTORE);
+    EXPECT_EQ("1", ui::Stored(13, 2, 1));
+    EXPECT_EQ("1", ui::Stored(15, 1, 1));
+    ui::TakeBoxes();
+    DeleteFileA("deck_snow.RUN");
+    ui::Command(IDM_RUN);
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ(Expected("deck_snow"), ui::ReadFile("deck_snow.RUN"));
 }
 
 }  // namespace

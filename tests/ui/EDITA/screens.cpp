@@ -389,6 +389,54 @@ TEST_F(EditaScreens, SiblingProgramsAndTheMetProgram)
     snprintf(inputfilename, FE_PATHMAX, "%s", "EDITA001.INP");
 }
 
+// A sibling started from the bar with the mouse, or one that is not there
+// to start, leaves the keys where they were: typing goes on in the form
+// field or the grid cell, and Space starts nothing again.
+TEST_F(EditaScreens, BarSiblingsLeaveTheKeysInTheField)
+{
+    struct {
+        int button;
+        const char *program;
+        bool missing;
+    } bar[] = {{3000, "POSTA", false}, {3010, "PLOTA", false}, {3020, "CALBA", false}, {3020, "CALBA", true}};
+    SetForegroundWindow(hWndMain);
+    for (int grid = 0; grid <= 1; grid++)
+        for (const auto &b : bar) {
+            SCOPED_TRACE(std::string(b.program) + (b.missing ? " missing" : ""));
+            remove("standins.log");
+            std::string exe = std::string(b.program) + ".EXE", aside = std::string(b.program) + ".EX_";
+            if (b.missing) {
+                ASSERT_TRUE(MoveFileA(exe.c_str(), aside.c_str()));
+            }
+            HWND field;
+            if (grid) {
+                PostMessageA(Open(13), WM_GOTOFIELD, 4, 2);
+                ui::Pump();
+                field = GetFocus();
+            } else {
+                field = Ctl(Open(1), 1, 1);
+                ui::ClickOn(field);
+                SetWindowTextA(field, "");
+            }
+            ASSERT_EQ(field, GetFocus());
+            ui::ClickOn(GetDlgItem(hWndMain, b.button));
+            std::string started = b.missing ? "" : std::string(b.program) + "|\n";
+            if (!b.missing)
+                ui::StandinLog(started);
+            EXPECT_EQ(field, GetFocus());
+            SendMessageA(field, EM_SETSEL, 0, -1);
+            ui::TypeKeys("12 ");
+            Sleep(300);
+            EXPECT_EQ(ui::ReadFile("standins.log"), started);
+            if (b.missing)
+                MoveFileA(aside.c_str(), exe.c_str());
+            if (grid)
+                EXPECT_EQ("12 ", ui::Stored(13, 4, 2));
+            else
+                EXPECT_EQ("12 ", ui::Text(field));
+        }
+}
+
 TEST_F(EditaScreens, RunningMetProgramIsShownNotStartedAgain)
 {
     // A window of the class QCLM stands for the running program.

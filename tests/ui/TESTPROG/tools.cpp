@@ -18,6 +18,7 @@
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -511,6 +512,96 @@ TEST_F(ToolsTest, ArithmeticThroughTheDialog)
     Arith(3, "1", "3", IDC_ARITHMULTIPLY, "1");
     EXPECT_EQ("1.23457e+06", Cell(10, 3, 1));
     EXPECT_EQ("0", Cell(10, 3, 3));
+}
+
+// A pasted, imported, computed, cut or restored cell is a value like a
+// typed one: the rules of every cell that changed run, row by row and
+// field by field, with the grid's window, and no changed cell's advisory
+// box is asked for (Cut and Restore enter the current cell anew).  Each
+// case leaves the Note of row 4 ("d") first: the grid runs that cell's
+// rules again whenever its edit line loses the focus.
+TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> op;
+        std::vector<std::string> rules;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"paste",
+         [] {
+             // Rows 2 and 3 from Depth to Note: 20 and b of row 2, 30 of
+             // row 3 stay as they are.
+             Click(5, 4);
+             Click(1, 2);
+             Click(5, 3, MK_SHIFT);
+             SetClipboardBytes(std::string("2\t02/01/93\t99\tb\n7\t03/03/93\t30\tz\n") + '\0');
+             ClearHookLog();
+             ui::Command(IDM_PASTE);
+         },
+         {"Gray_Display(9,4,1,99)", "Gray_Display(9,1,1,7)", "Gray_Display(9,3,1,03/03/93)",
+          "Gray_Display(9,5,1,z)"}},
+        {"import",
+         [] {
+             ASSERT_TRUE(ui::WriteFile(WorkPath("rows.csv"), "5,,10\r\n2,02/01/93,21\r\n"));
+             Click(5, 4);
+             Click(1, 1);
+             ChooseFile(WorkPath("rows.csv"), 2);
+             ui::AnswerBoxes({IDOK});
+             ClearHookLog();
+             ui::Command(IDM_IMPORT);
+         },
+         {"Gray_Display(9,1,1,5)", "Gray_Display(9,3,1,)", "Gray_Display(9,4,1,21)"}},
+        {"arithmetic",
+         [] {
+             Click(5, 4);
+             Click(5, 1);
+             ClearHookLog();
+             Arith(1, "2", "4", IDC_ARITHADD, "1");
+         },
+         {"Gray_Display(9,1,1,3)", "Gray_Display(9,1,1,4)", "Gray_Display(9,1,1,5)"}},
+        {"cut",
+         [] {
+             // Depth to Date of rows 1 and 2; the units take no part.
+             Click(5, 4);
+             Click(1, 1);
+             Click(3, 2, MK_SHIFT);
+             ClearHookLog();
+             ui::Command(IDM_CUT);
+         },
+         {"Gray_Display(9,1,1,)", "Gray_Display(9,3,1,)", "Gray_Display(9,1,1,)", "Gray_Display(9,3,1,)"},
+         {"Warning_Screen(9,1,1,1)"}},
+        {"restore",
+         [] {
+             // Row 2 pasted over and the units changed, then all restored.
+             Click(5, 4);
+             Click(1, 2);
+             SetClipboardBytes(std::string("7\t03/03/93\n") + '\0');
+             ui::AnswerBoxes({IDOK});
+             ui::Command(IDM_PASTE);
+             SetField(9, 2, 1, (char *)"m");
+             ClearHookLog();
+             ui::Command(IDM_RESTORE);
+         },
+         {"Gray_Display(9,2,1,ft)", "Gray_Display(9,1,1,2)", "Gray_Display(9,3,1,02/01/93)"},
+         {"Warning_Screen(9,1,1,2)"}},
+    };
+    for (const Case &k : cases) {
+        Readfile("TESTPROG.DF");
+        Open(9);
+        k.op();
+        ui::Pump();
+        std::vector<std::string> rules;
+        for (const std::string &l : HookLines("Gray_Display("))
+            if (l != "Gray_Display(9,5,1,d)")
+                rules.push_back(l);
+        EXPECT_EQ(k.rules, rules) << k.what;
+        EXPECT_EQ(k.warnings, HookLines("Warning_Screen(")) << k.what;
+        for (size_t i = 0; i < hooklog.size(); i++)
+            EXPECT_TRUE(hooklog[i].compare(0, 13, "Gray_Display(") != 0 || hookwindows[i] == hDlgSCREEN)
+                << k.what << " " << hooklog[i];
+        ui::TakeBoxes();
+    }
 }
 
 // Runs "INSDEL" from row r's number and presses `button` (201, 202, 2).
