@@ -195,4 +195,36 @@ TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
     EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
 }
 
+// The pollutant's unit, copied from the interface file into the labels and
+// the table, keeps to its lines: its CR LF is written as two blanks.
+TEST_F(CalbaRun, TheUnitOfTheFileKeepsToItsLines)
+{
+    ui::WriteFile("EDITA906.INT", IntBytesOf("locations 7\n"
+                                             "pollutant TSS \"mg/l\\x0d\\x0aX\" 0\n"
+                                             "step 91001 0 3600 1 10\n"
+                                             "step 91001 3600 3600 2 40\n"));
+    plota::Selection sel;
+    sel.desc = "TSS at inlet 7";
+    sel.intfile = "EDITA906.INT";
+    sel.type = 2;
+    sel.inlets = {"7       "};
+    sel.polls = {"TSS"};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = "1";
+    sel.points = 2;
+    sel.observed = {{"91", "1", "1", "0", "0", "1", "12"}, {"91", "1", "1", "1", "0", "2", "18"}};
+    ui::WriteFile("CALBA906.INP", plota::SelectionFile(sel));
+    EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA906.INP"), 0);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "");
+    std::string text = ui::ReadFile("plotview.tmp");
+    using Strings = std::vector<std::string>;
+    EXPECT_EQ(plota::Lines(text, "YLABEL "),
+              (Strings{"YLABEL Conc (mg/l  X)", "YLABEL Observed (mg/l  X)"}));
+    EXPECT_EQ(plota::Lines(text, "XLABEL Predicted"), (Strings{"XLABEL Predicted (mg/l  X)"}));
+    EXPECT_EQ(plota::Lines(text, " ("), (Strings{" (mg/l  X)", " (mg/l  X)"}));
+    EXPECT_EQ(plota::Lines(text, "X)"), Strings{});
+    EXPECT_EQ(plota::Lines(text, "NPOINTS "), (Strings{"NPOINTS 2", "NPOINTS 2", "NPOINTS 2"}));
+}
+
 }  // namespace

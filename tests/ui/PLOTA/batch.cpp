@@ -4,6 +4,8 @@
 // messages go to errlog.log.
 #include "plota_ui.h"
 
+#include "../tools/intdesc.h"
+
 namespace {
 
 bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
@@ -77,6 +79,47 @@ TEST_F(PlotaBatch, ACommandFileThatCannotBeCreatedIsLogged)
     EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
     Sleep(300);
     EXPECT_EQ(ui::ReadFile("standins.log"), "");
+}
+
+// A hydrograph at inlet 10 of an interface file over a stored period.
+plota::Selection Hydrograph(const std::string &intfile, const char *b, const char *bh, const char *e, const char *eh)
+{
+    plota::Selection sel;
+    sel.desc = "Inlet 10";
+    sel.intfile = intfile;
+    sel.inlets = {"10      "};
+    sel.bdate = b;
+    sel.bhour = bh;
+    sel.edate = e;
+    sel.ehour = eh;
+    return sel;
+}
+
+// Texts copied from the files into the graph command file (the description
+// from the selection, the unit from the interface file) never break a line:
+// their control characters are written as blanks.  Worked out by hand:
+// concentrations are the loads over the flows.
+TEST_F(PlotaBatch, TextsFromTheFilesKeepToTheirLines)
+{
+    ui::WriteFile("EDITA906.INT", IntBytesOf("locations 7 8\n"
+                                             "pollutant TSS \"mg/l\\x0d\\x0aX\" 0\n"
+                                             "step 91001 0 3600 1 10 2 10\n"
+                                             "step 91001 3600 3600 2 40 4 20\n"));
+    plota::Selection sel = Hydrograph("EDITA906.INT", "01/01/91", "0", "01/01/91", "1");
+    sel.desc = "Storm\x01one\x7f";
+    sel.type = 2;
+    sel.inlets = {"7       ", "8       "};
+    sel.polls = {"TSS"};
+    ui::WriteFile("PLOTA910.INP", plota::SelectionFile(sel));
+    EXPECT_EQ(ui::RunProgram("PLOTA", "/rPLOTA910.INP"), 0);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "OPTION MULTIVIEW\r\nTOTVIEW 1\r\n"
+                                            "TITLE Storm one  (Concentration vs. Time)\r\n"
+                                            "NGTYPE 6\r\nNSTYLE 4096\r\nNSETS 2\r\n"
+                                            "XLABEL Hours (01/01/91 00:00  to  01/01/91 01:00)\r\n"
+                                            "YLABEL Conc\r\n"
+                                            "LEGEND Inlet 7 TSS (mg/l  X)\r\nNPOINTS 2\r\n10 0\r\n20 1\r\n"
+                                            "LEGEND Inlet 8 TSS (mg/l  X)\r\nNPOINTS 2\r\n5 0\r\n5 1\r\n");
 }
 
 }  // namespace
