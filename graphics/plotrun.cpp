@@ -25,6 +25,7 @@
 #include "ronescr.h"
 #include "storage.h"
 #include "strutil.h"
+#include "validate.h"
 
 // The selection files chosen in GRAPHSEL, in list order.
 std::string msfname[PLOT_MAX_SELECTIONS];
@@ -72,11 +73,31 @@ private:
     std::string path_;
 };
 
+// The first field from..to of screen 1 (the store, not grayed) whose check
+// fails, its message into *id; 0 when they all pass.  Shows nothing.
+int FirstFailing(int from, int to, int *id)
+{
+    for (int c = from; c <= to && c <= SI[PLOT_SELECTION].ncontrols && c < MAXCONTROLS; c++) {
+        if (SI[PLOT_SELECTION].CI[c].grayed)
+            continue;
+        char v[MAXVALUE + 1] = "";
+        GetField(PLOT_SELECTION, c, 1, v);
+        int r = CheckField(0, PLOT_SELECTION, c, 1, v);
+        if (r) {
+            *id = r;
+            return c;
+        }
+    }
+    return 0;
+}
+
 // Loads a selection file and derives from it, with no screen open, the
 // selection state that the graph writers read.  Its stored period stays
 // (vintfile is its own file); the check's messages are shown without the
-// correction question, and the graph is drawn from what it derived.
-void LoadSelection(const std::string &file)
+// correction question, and the graph is drawn from what it derived; false
+// when its period fails its check, whose message has then been shown: a
+// graph over a period that is no period has no dates to show.
+bool LoadSelection(const std::string &file)
 {
     Readfile(file.c_str());
     vintfile = StoredText(PLOT_SELECTION, PF_INTFILE);
@@ -87,6 +108,18 @@ void LoadSelection(const std::string &file)
     int control = 0, row = 0;
     CheckScreen(hWndMain, PLOT_SELECTION, 0, &control, &row);
     failedcheck = 0;
+    // The period is derived whatever field the check stopped at.
+    int id = 0, first = 0;
+    int at = FirstFailing(PF_BDATE, PF_EHOUR, &id);
+    if (!at)
+        return true;
+    // The check reported only the first failure: the period's own when that
+    // was it.
+    if (FirstFailing(1, PF_EHOUR, &first) != at) {
+        HandleError(hWndMain, PLOT_SELECTION, id, 0, 1, &at, &row);
+        failedcheck = 0;
+    }
+    return false;
 }
 
 // Draws the n selections: the command file written whole, then the display
@@ -106,8 +139,10 @@ void DrawSelections(int n)
         files.assign(msfname, msfname + n);
 
     std::string text = PlotCommandText((int)files.size(), toptitle, [&](int i) {
-        LoadSelection(files[i]);
+        bool period = LoadSelection(files[i]);
         PlotUseKept();
+        if (!period)
+            gtype = 0;
     });
     std::string error;
     if (DeckWriteFile(PLOT_COMMAND_FILE, text, &error)) {

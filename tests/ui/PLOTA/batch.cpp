@@ -95,6 +95,44 @@ plota::Selection Hydrograph(const std::string &intfile, const char *b, const cha
     return sel;
 }
 
+// The period the selection holds is the one drawn and checked, whatever
+// the interface file spans (the sample storm: 10:00 to 22:00 of 05/14/91);
+// only an empty one is the file's whole span.  A period that fails its
+// check is logged as Run would show it, and nothing is drawn.
+TEST_F(PlotaBatch, TheStoredPeriodIsCheckedAndDrawn)
+{
+    const struct {
+        const char *period[4];
+        int exit;
+        const char *result;  // the x label, or the message logged
+    } cases[] = {
+        {{"05/14/91", "12", "05/14/91", "14"}, 0, "XLABEL Hours (05/14/91 12:00  to  05/14/91 14:00)"},
+        {{"", "", "", ""}, 0, "XLABEL Hours (05/14/91 10:00  to  05/14/91 22:00)"},
+        {{"2/3/95", "12", "05/14/91", "14"}, 1, "Beginning date is invalid, must be mm/dd/yy."},
+        {{"05/14/91", "24", "05/14/91", "14"}, 1, "Beginning hour must be between ( 0  - 23 )."},
+        {{"05/14/91", "12", "05/14/91", "24"}, 1, "Ending hour must be between ( 0  - 23 )."},
+        {{"05/14/91", "12", "05/00/91", "14"}, 1, "Ending date is invalid, must be mm/dd/yy."},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(std::string(k.period[0]) + " " + k.period[1] + " " + k.period[2] + " " + k.period[3]);
+        const std::string sel =
+            plota::SelectionFile(Hydrograph("EDITA001.INT", k.period[0], k.period[1], k.period[2], k.period[3]));
+        ui::WriteFile("PLOTA906.INP", sel);
+        for (const char *f : {"plotview.tmp", "standins.log", "errlog.log"})
+            DeleteFileA(f);
+        EXPECT_EQ(ui::RunProgram("PLOTA", "/rPLOTA906.INP"), k.exit);
+        EXPECT_EQ(ui::ReadFile("PLOTA906.INP"), sel);
+        if (k.exit == 0) {
+            EXPECT_EQ(plota::Lines(ui::ReadFile("plotview.tmp"), "XLABEL "), (std::vector<std::string>{k.result}));
+            EXPECT_EQ(ui::ReadFile("errlog.log"), "");
+            EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+        } else {
+            EXPECT_EQ(ui::ReadFile("errlog.log"), std::string("*** PLOTA906.INP ***\r\n") + k.result + "\r\n");
+            EXPECT_FALSE(Exists("plotview.tmp"));
+        }
+    }
+}
+
 // Texts copied from the files into the graph command file (the description
 // from the selection, the unit from the interface file) never break a line:
 // their control characters are written as blanks.  Worked out by hand:
