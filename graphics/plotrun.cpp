@@ -122,8 +122,14 @@ bool LoadSelection(const std::string &file)
     return false;
 }
 
+// The message of a run that drew nothing.
+const char kNoGraph[] = "No graph could be drawn: plotview.tmp was not written and the graph display program "
+                        "was not started.";
+
 // Draws the n selections: the command file written whole, then the display
-// program started; the current selection put back as it was.
+// program started; the current selection put back as it was.  Nothing is
+// written when no graph could be drawn, nor in the batch run after anything
+// was logged (the log says what).
 void DrawSelections(int n)
 {
     std::string toptitle = StoredText(PLOT_SELECTION, PF_DESCRIPTION);
@@ -138,23 +144,31 @@ void DrawSelections(int n)
     else
         files.assign(msfname, msfname + n);
 
+    int graphs = 0;
     std::string text = PlotCommandText((int)files.size(), toptitle, [&](int i) {
         bool period = LoadSelection(files[i]);
         PlotUseKept();
         if (!period)
             gtype = 0;
-    });
+    }, &graphs);
     std::string error;
-    if (DeckWriteFile(PLOT_COMMAND_FILE, text, &error)) {
+    if (batchrun && ErrLogCount() > 0) {
+        // What went wrong is logged already.
+    } else if (graphs == 0) {
+        FeMessage(hWndMain, kNoGraph, "Run Graphics", MB_OK | MB_ICONSTOP);
+    } else if (DeckWriteFile(PLOT_COMMAND_FILE, text, &error)) {
         WinExec(PLOT_VIEWER, SW_SHOWNORMAL);
     } else {
         error += " The graph display program was not started.";
         FeMessage(hWndMain, error.c_str(), "Run Graphics", MB_OK | MB_ICONSTOP);
     }
 
+    // The batch run ends here: nothing to put back.
+    if (batchrun)
+        return;
     LoadSelection(current);
     screen = was;
-    if (!batchrun && screen && hWndMain)
+    if (screen && hWndMain)
         DisplayScreen(hWndMain, screen);
 }
 
@@ -172,7 +186,9 @@ void CreateInputFile()
     // there to be chosen (a new or deleted one included).  A selection that
     // could not be saved stays marked as changed.
     bool saved = batchrun || menusave(hWndMain);
-    int n = 1;
+    // The batch run draws nothing after a logged message: a graph of a
+    // damaged interface file, say, is not the graph asked for.
+    int n = batchrun && ErrLogCount() > 0 ? 0 : 1;
     if (!calibrate && !batchrun) {
         INT_PTR r = DialogBoxParamA(hInst, "GRAPHSEL", hDlgSCREEN ? hDlgSCREEN : hWndMain, GraphSelMsgProc, 0);
         n = r > 0 ? (int)r : 0;

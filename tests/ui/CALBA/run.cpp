@@ -283,6 +283,56 @@ TEST_F(CalbaRun, TheStoredPeriodIsTheOneCompared)
     EXPECT_NE(ui::ReadFile("CALBA904.INP").find("\r\n01/01/91\r\n0\r\n01/01/91\r\n2\r\n"), std::string::npos);
 }
 
+// An interface file cut inside its last step, which the period reaches: in
+// the batch run logged once, no graph command file (the previous one stays),
+// no display program, exit code 1.  Through Run (the file cut after it was
+// opened, as when the engine writes it again) the messages and no file
+// either, rather than a graph of no points and a table of zeros.
+TEST_F(CalbaRun, ADamagedInterfaceFileGivesNoGraphCommandFile)
+{
+    std::string whole = IntBytesOf("locations 7\n"
+                                   "step 91001 0 3600 1\n"
+                                   "step 91001 3600 3600 3\n"
+                                   "step 91001 7200 3600 2\n");
+    const std::string cut = whole.substr(0, whole.size() - 6);
+    ui::WriteFile("EDITA905.INT", cut);
+    plota::Selection sel;
+    sel.desc = "Inlet 7 of a cut file";
+    sel.intfile = "EDITA905.INT";
+    sel.type = 1;
+    sel.inlets = {"7       "};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = "2";
+    sel.points = 1;
+    sel.observed = {{"91", "1", "1", "1", "0", "2.5"}};
+    ui::WriteFile("CALBA905.INP", plota::SelectionFile(sel));
+    ui::WriteFile("plotview.tmp", "previous\r\n");
+    const std::string damaged =
+        "The runoff interface file EDITA905.INT is damaged: it ends inside its header or inside a time step.";
+    EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA905.INP"), 1);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA905.INP ***\r\n" + damaged + "\r\n");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
+    Sleep(300);
+    EXPECT_EQ(ui::ReadFile("standins.log"), "");
+
+    ui::Start();
+    ui::WriteFile("EDITA905.INT", whole);
+    Open("CALBA905.INP");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    ui::WriteFile("EDITA905.INT", cut);
+    ui::Command(IDM_RUN);
+    ui::Pump(5);
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
+              "[Runoff interface file] " + damaged +
+                  "\n[Run Graphics] No graph could be drawn: plotview.tmp was not written and the graph display "
+                  "program was not started.\n[Runoff interface file] " + damaged + "\n");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
+    Sleep(300);
+    EXPECT_EQ(ui::ReadFile("standins.log"), "");
+    EXPECT_EQ(screen, 1);
+}
+
 // The pollutant's unit, copied from the interface file into the labels and
 // the table, keeps to its lines: its CR LF is written as two blanks.
 TEST_F(CalbaRun, TheUnitOfTheFileKeepsToItsLines)

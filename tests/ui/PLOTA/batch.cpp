@@ -133,6 +133,39 @@ TEST_F(PlotaBatch, TheStoredPeriodIsCheckedAndDrawn)
     }
 }
 
+// An interface file cut inside a step, or with more pollutants than the
+// graphs take: logged, and then no graph command file at all (the previous
+// one stays), no display program, exit code 1.
+TEST_F(PlotaBatch, ADamagedInterfaceFileGivesNoGraphCommandFile)
+{
+    std::string cut = ui::ReadFile("EDITA001.INT");
+    ui::WriteFile("EDITA903.INT", cut.substr(0, cut.size() - 6));
+    std::string eleven = "locations 10\n";
+    for (int p = 1; p <= 11; p++)
+        eleven += "pollutant P" + std::to_string(p) + " mg/l 0\n";
+    eleven += "step 91134 43200 300 1 0 0 0 0 0 0 0 0 0 0 0\n";
+    ui::WriteFile("EDITA904.INT", IntBytesOf(eleven));
+    const struct {
+        const char *file, *message;
+    } cases[] = {
+        {"EDITA903.INT", "is damaged: it ends inside its header or inside a time step."},
+        {"EDITA904.INT", "holds more than 100 locations or 10 pollutants, more than the graphs take."},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.file);
+        ui::WriteFile("PLOTA909.INP", plota::SelectionFile(Hydrograph(k.file, "05/14/91", "12", "05/14/91", "14")));
+        ui::WriteFile("plotview.tmp", "previous\r\n");
+        DeleteFileA("errlog.log");
+        DeleteFileA("standins.log");
+        EXPECT_EQ(ui::RunProgram("PLOTA", "/rPLOTA909.INP"), 1);
+        EXPECT_EQ(ui::ReadFile("errlog.log"),
+                  std::string("*** PLOTA909.INP ***\r\nThe runoff interface file ") + k.file + " " + k.message + "\r\n");
+        EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
+        Sleep(300);
+        EXPECT_EQ(ui::ReadFile("standins.log"), "");
+    }
+}
+
 // Texts copied from the files into the graph command file (the description
 // from the selection, the unit from the interface file) never break a line:
 // their control characters are written as blanks.  Worked out by hand:

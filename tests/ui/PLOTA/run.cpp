@@ -422,4 +422,43 @@ TEST_F(PlotaRun, AChosenSelectionWhosePeriodFailsIsLeftOut)
     DeleteFileA("PLOTA908.INP");
 }
 
+// A selection of an interface file cut inside its last step, over a period
+// that reaches that step, draws nothing: alone,
+// no graph command file is written (the previous one stays) and the display
+// program is not started, and the messages say why; beside one that draws,
+// that one is drawn.
+TEST_F(PlotaRun, ADamagedInterfaceFileDrawsNoGraph)
+{
+    std::string cut = ui::ReadFile("EDITA001.INT");
+    ui::WriteFile("EDITA903.INT", cut.substr(0, cut.size() - 6));
+    ui::WriteFile("PLOTA909.INP", plota::SelectionFile(Hydrograph("Of a cut file", "EDITA903.INT", "05/14/91", "12",
+                                                                  "05/14/91", "22")));
+    ui::WriteFile("plotview.tmp", "previous\r\n");
+    const std::string damaged =
+        "[Runoff interface file] The runoff interface file EDITA903.INT is damaged: it ends inside its header or "
+        "inside a time step.\n";
+    Dialog d;
+    AnswerSelection(&d, {"PLOTA909.INP"});
+    Run();
+    EXPECT_EQ(d.shown, 1);
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
+              damaged + "[Run Graphics] No graph could be drawn: plotview.tmp was not written and the graph display "
+                        "program was not started.\n");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
+    Sleep(300);
+    EXPECT_EQ(ui::ReadFile("standins.log"), "");
+    EXPECT_EQ(screen, 1);
+    EXPECT_TRUE(hDlgSCREEN != 0);
+
+    AnswerSelection(&d, {"PLOTA909.INP", "PLOTA001.INP"});
+    Run();
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), damaged);
+    std::string text = ui::ReadFile("plotview.tmp");
+    EXPECT_EQ(plota::Head(text, "OPTION MULTIVIEW\r\nTOTVIEW 2\r\n"), "OPTION MULTIVIEW\r\nTOTVIEW 2\r\n");
+    EXPECT_EQ(plota::Lines(text, "TITLE "), (Strings{Title("PLOTA001.INP")}));
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+    DeleteFileA("PLOTA909.INP");
+    DeleteFileA("EDITA903.INT");
+}
+
 }  // namespace
