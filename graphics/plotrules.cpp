@@ -76,9 +76,13 @@ int PollutantCount()
     return n > INT_MAX_POLLUTANTS ? INT_MAX_POLLUTANTS : (int)n;
 }
 
+bool reportfiles = true;
+
 // A message about the chosen interface file.
 void Report(HWND hWnd, const std::string &name, const char *what)
 {
+    if (!reportfiles)
+        return;
     std::string text = "The runoff interface file " + name + " " + what;
     FeMessage(hWnd, text.c_str(), "Runoff interface file", kBoxInfo);
 }
@@ -386,6 +390,8 @@ int PollutantRule(HWND hWnd, int control, bool open, const PlotOps &ops)
 }  // namespace
 
 const PlotOps PlotStoreOps = {StoreRead, StoreShow, StoreGray, StoreUngray, StoreList, StoreSelected};
+
+void PlotReportFiles(bool on) { reportfiles = on; }
 
 // --- Start-up -------------------------------------------------------------------
 

@@ -96,26 +96,33 @@ int FirstFailing(int from, int to, int *id)
 // (vintfile is its own file); the check's messages are shown without the
 // correction question, and the graph is drawn from what it derived; false
 // when its period fails its check, whose message has then been shown: a
-// graph over a period that is no period has no dates to show.
-bool LoadSelection(const std::string &file)
+// graph over a period that is no period has no dates to show.  Quiet, the
+// same is derived and nothing is shown: the current selection put back
+// after the replay, whose messages the user has seen already.
+bool LoadSelection(const std::string &file, bool quiet = false)
 {
     Readfile(file.c_str());
     vintfile = StoredText(PLOT_SELECTION, PF_INTFILE);
     descp = StoredText(PLOT_SELECTION, PF_DESCRIPTION).substr(0, PLOT_DESC_MAX);
     screen = 0;
     PlotKeptReset();
+    PlotReportFiles(!quiet);
     Gray_Display_All();
-    int control = 0, row = 0;
-    CheckScreen(hWndMain, PLOT_SELECTION, 0, &control, &row);
-    failedcheck = 0;
+    PlotReportFiles(true);
+    int control = 0, row = 0, id = 0, first = 0;
+    if (quiet) {
+        FirstFailing(1, SI[PLOT_SELECTION].ncontrols, &id);
+    } else {
+        CheckScreen(hWndMain, PLOT_SELECTION, 0, &control, &row);
+        failedcheck = 0;
+    }
     // The period is derived whatever field the check stopped at.
-    int id = 0, first = 0;
     int at = FirstFailing(PF_BDATE, PF_EHOUR, &id);
     if (!at)
         return true;
     // The check reported only the first failure: the period's own when that
     // was it.
-    if (FirstFailing(1, PF_EHOUR, &first) != at) {
+    if (!quiet && FirstFailing(1, PF_EHOUR, &first) != at) {
         HandleError(hWndMain, PLOT_SELECTION, id, 0, 1, &at, &row);
         failedcheck = 0;
     }
@@ -166,7 +173,7 @@ void DrawSelections(int n)
     // The batch run ends here: nothing to put back.
     if (batchrun)
         return;
-    LoadSelection(current);
+    LoadSelection(current, true);
     screen = was;
     if (screen && hWndMain)
         DisplayScreen(hWndMain, screen);

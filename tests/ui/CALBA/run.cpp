@@ -16,18 +16,10 @@ namespace {
 
 bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
 
-// File Open through the open dialog, typing the file name.
+// File Open through the open dialog.
 void Open(const std::string &file)
 {
-    ui::OnDialog([file](HWND dlg) {
-        SetDlgItemTextA(dlg, cmb13, file.c_str());
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
-    });
-    ui::AnswerBoxes({IDNO});  // a save question for the input before
-    ui::Command(IDM_OPEN);
-    ui::Pump(10);
-    ui::OnDialog(nullptr);
-    ui::AnswerBoxes({});
+    ui::OpenThroughDialog(file);
     ASSERT_EQ(std::string(inputfilename), file);
 }
 
@@ -286,8 +278,8 @@ TEST_F(CalbaRun, TheStoredPeriodIsTheOneCompared)
 // An interface file cut inside its last step, which the period reaches: in
 // the batch run logged once, no graph command file (the previous one stays),
 // no display program, exit code 1.  Through Run (the file cut after it was
-// opened, as when the engine writes it again) the messages and no file
-// either, rather than a graph of no points and a table of zeros.
+// opened, as when the engine writes it again) the messages, each once, and
+// no file either, rather than a graph of no points and a table of zeros.
 TEST_F(CalbaRun, ADamagedInterfaceFileGivesNoGraphCommandFile)
 {
     std::string whole = IntBytesOf("locations 7\n"
@@ -326,7 +318,7 @@ TEST_F(CalbaRun, ADamagedInterfaceFileGivesNoGraphCommandFile)
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
               "[Runoff interface file] " + damaged +
                   "\n[Run Graphics] No graph could be drawn: plotview.tmp was not written and the graph display "
-                  "program was not started.\n[Runoff interface file] " + damaged + "\n");
+                  "program was not started.\n");
     EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
     Sleep(300);
     EXPECT_EQ(ui::ReadFile("standins.log"), "");

@@ -392,7 +392,8 @@ TEST_F(PlotaRun, AnOpenedSelectionKeepsItsStoredPeriod)
 // Chosen selections whose period fails its check are left out, with the
 // period's message, rather than drawn with dates that are none
 // ("01/00/00"): one whose dates fail, and a flow volume whose check stops
-// at its missing time increment before it reaches the period.
+// at its missing time increment before it reaches the period.  One whose
+// check stops there over a sound period is drawn over that period.
 TEST_F(PlotaRun, AChosenSelectionWhosePeriodFailsIsLeftOut)
 {
     ui::WriteFile("PLOTA907.INP", plota::SelectionFile(Hydrograph("Dates that are none", "EDITA001.INT", "2/3/95",
@@ -401,25 +402,34 @@ TEST_F(PlotaRun, AChosenSelectionWhosePeriodFailsIsLeftOut)
     volume.type = 4;
     volume.increment = 0;
     ui::WriteFile("PLOTA908.INP", plota::SelectionFile(volume));
+    volume.desc = "No increment, a sound period";
+    volume.bdate = "05/14/91";
+    ui::WriteFile("PLOTA911.INP", plota::SelectionFile(volume));
     Dialog d;
-    AnswerSelection(&d, {"PLOTA001.INP", "PLOTA907.INP", "PLOTA908.INP"});
+    AnswerSelection(&d, {"PLOTA001.INP", "PLOTA907.INP", "PLOTA908.INP", "PLOTA911.INP"});
     Run();
     ASSERT_EQ(d.shown, 1);
     std::string want;
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < 4; i++) {
         if (msfname[i] == "PLOTA907.INP")
             want += "[Error] Beginning date is invalid, must be mm/dd/yy.\n";
         else if (msfname[i] == "PLOTA908.INP")
             want += "[Error] You must select Time increment.\n[Error] Beginning date is invalid, must be mm/dd/yy.\n";
+        else if (msfname[i] == "PLOTA911.INP")
+            want += "[Error] You must select Time increment.\n";
     }
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), want);
     std::string text = ui::ReadFile("plotview.tmp");
-    EXPECT_EQ(plota::Head(text, "OPTION MULTIVIEW\r\nTOTVIEW 3\r\n"), "OPTION MULTIVIEW\r\nTOTVIEW 3\r\n");
-    EXPECT_EQ(plota::Lines(text, "TITLE "), (Strings{Title("PLOTA001.INP")}));
+    EXPECT_EQ(plota::Head(text, "OPTION MULTIVIEW\r\nTOTVIEW 4\r\n"), "OPTION MULTIVIEW\r\nTOTVIEW 4\r\n");
+    Strings titles = plota::Lines(text, "TITLE ");
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (Strings{Title("PLOTA001.INP"), "TITLE No increment, a sound period (Annual Total Flow)"}));
+    EXPECT_EQ(plota::Lines(text, "XLABEL Years"), (Strings{"XLABEL Years (91  to  91)"}));
     EXPECT_EQ(text.find("/00/"), std::string::npos);
     EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
     DeleteFileA("PLOTA907.INP");
     DeleteFileA("PLOTA908.INP");
+    DeleteFileA("PLOTA911.INP");
 }
 
 // A selection of an interface file cut inside its last step, over a period
@@ -457,7 +467,27 @@ TEST_F(PlotaRun, ADamagedInterfaceFileDrawsNoGraph)
     EXPECT_EQ(plota::Head(text, "OPTION MULTIVIEW\r\nTOTVIEW 2\r\n"), "OPTION MULTIVIEW\r\nTOTVIEW 2\r\n");
     EXPECT_EQ(plota::Lines(text, "TITLE "), (Strings{Title("PLOTA001.INP")}));
     EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+
+    // The current selection's own file cut after it was opened, and another
+    // selection drawn: the current one is put back without a word (neither
+    // the damage nor the graph type its file no longer offers), as its
+    // messages belong to a run that draws it.
+    plota::Selection tss = Hydrograph("TSS of a file cut later", "EDITA903.INT", "05/14/91", "12", "05/14/91", "22");
+    tss.type = 2;
+    tss.polls = {"TSS"};
+    ui::WriteFile("PLOTA910.INP", plota::SelectionFile(tss));
+    ui::WriteFile("EDITA903.INT", cut);
+    Open("PLOTA910.INP");
+    ui::WriteFile("EDITA903.INT", cut.substr(0, cut.size() - 6));
+    ui::TakeBoxes();
+    DeleteFileA("standins.log");
+    AnswerSelection(&d, {"PLOTA001.INP"});
+    Run();
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(plota::Lines(ui::ReadFile("plotview.tmp"), "TITLE "), (Strings{Title("PLOTA001.INP")}));
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
     DeleteFileA("PLOTA909.INP");
+    DeleteFileA("PLOTA910.INP");
     DeleteFileA("EDITA903.INT");
 }
 
