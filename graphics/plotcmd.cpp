@@ -16,8 +16,10 @@ void PlotWriteGraph(GraphFile &f)
     }
 }
 
-std::string PlotCommandText(int nsel, const std::string &toptitle, const std::function<void(int)> &replay)
+std::string PlotCommandText(int nsel, const std::string &toptitle, const std::function<void(int)> &replay,
+                            int *graphs)
 {
+    int drawn = 0;
     GraphFile f;
     if (calibrate) {
         f.Line("OPTION OBSERVE");
@@ -28,9 +30,16 @@ std::string PlotCommandText(int nsel, const std::string &toptitle, const std::fu
     f.Line("TOTVIEW %d", nsel);
     for (int i = 0; i < nsel; i++) {
         replay(i);
+        // A writer whose sets all failed appends nothing.
+        size_t before = f.text.size();
         PlotWriteGraph(f);
+        if (f.text.size() > before)
+            drawn++;
     }
-    if (calibrate)
+    // The observed values are compared with a graph that is there.
+    if (calibrate && drawn > 0)
         observe(f);
+    if (graphs)
+        *graphs = drawn;
     return f.text;
 }

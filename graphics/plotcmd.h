@@ -21,7 +21,10 @@ void PlotWriteGraph(GraphFile &f);
 // The text of a run's command file: "OPTION MULTIVIEW" (or, calibrating,
 // "OPTION OBSERVE" and "TOPTITLE <toptitle>"), "TOTVIEW <nsel>", then for each
 // selection i (from 0) replay(i) and its graph, and after a calibration run's
-// one graph the calibration lines.
-std::string PlotCommandText(int nsel, const std::string &toptitle, const std::function<void(int)> &replay);
+// one graph the calibration lines.  graphs (when given) is set to the number
+// of graphs that hold a set: 0 when every writer failed (or none was
+// called), and then no calibration lines follow.
+std::string PlotCommandText(int nsel, const std::string &toptitle, const std::function<void(int)> &replay,
+                            int *graphs = nullptr);
 
 #endif

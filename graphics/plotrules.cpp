@@ -76,9 +76,13 @@ int PollutantCount()
     return n > INT_MAX_POLLUTANTS ? INT_MAX_POLLUTANTS : (int)n;
 }
 
+bool reportfiles = true;
+
 // A message about the chosen interface file.
 void Report(HWND hWnd, const std::string &name, const char *what)
 {
+    if (!reportfiles)
+        return;
     std::string text = "The runoff interface file " + name + " " + what;
     FeMessage(hWnd, text.c_str(), "Runoff interface file", kBoxInfo);
 }
@@ -108,6 +112,15 @@ void GrayPollutantTypes(HWND hWnd, const PlotOps &ops)
     for (int f = PF_POLLUTOGRAPH; f <= PF_LANDUSE; f++)
         if (f != PF_FLOWVOLUME || calibrate)
             ops.gray(hWnd, PLOT_SELECTION, f);
+}
+
+// Fields 16 to 19 all blank: a period nobody gave.
+bool PeriodEmpty(const PlotOps &ops, HWND hWnd, int inst)
+{
+    for (int f = PF_BDATE; f <= PF_EHOUR; f++)
+        if (!Blank(Read(ops, hWnd, PLOT_SELECTION, f, inst).c_str()))
+            return false;
+    return true;
 }
 
 // Field 2: an interface file was chosen (or the store is being regrayed).
@@ -172,12 +185,21 @@ void ChooseInterfaceFile(HWND hWnd, int inst, const char *value, const PlotOps &
         ops.gray(hWnd, PLOT_SELECTION, PF_INLETS);
     }
 
-    // The period is rewritten only for a file other than the one it came
-    // from, so that a loaded selection keeps its own.  A file whose span
-    // cannot be read writes none and is tried again when chosen again.
-    if (intfile == vintfile)
-        return;
-    vintfile = span ? intfile : std::string();
+    // The period.  A load (no window: Open, New, the batch run, Run's
+    // replay) keeps the stored one, which belongs to the stored file; only
+    // an empty period is filled from the file's span.  Choosing a file in
+    // the dialog writes its span when it is another file than the one the
+    // period came from (or the period is empty); a file whose span cannot
+    // be read writes none there and is read again when chosen again.
+    if (hWnd) {
+        if (intfile == vintfile && !PeriodEmpty(ops, hWnd, inst))
+            return;
+        vintfile = span ? intfile : std::string();
+    } else {
+        vintfile = intfile;
+        if (!PeriodEmpty(ops, hWnd, inst))
+            return;
+    }
     if (!span)
         return;
     int yy, mm, dd;
@@ -368,6 +390,8 @@ int PollutantRule(HWND hWnd, int control, bool open, const PlotOps &ops)
 }  // namespace
 
 const PlotOps PlotStoreOps = {StoreRead, StoreShow, StoreGray, StoreUngray, StoreList, StoreSelected};
+
+void PlotReportFiles(bool on) { reportfiles = on; }
 
 // --- Start-up -------------------------------------------------------------------
 

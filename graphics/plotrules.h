@@ -89,6 +89,11 @@ struct PlotOps {
 };
 extern const PlotOps PlotStoreOps;
 
+// Whether the graying of field 2 tells the user of an interface file it
+// cannot read (on unless turned off: Run puts the current selection back
+// without repeating what its replay said).
+void PlotReportFiles(bool on);
+
 // --- Start-up -------------------------------------------------------------------
 
 // Upper-cases the module name in place and sets the mode: calibrate is 1 for

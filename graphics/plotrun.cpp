@@ -25,6 +25,7 @@
 #include "ronescr.h"
 #include "storage.h"
 #include "strutil.h"
+#include "validate.h"
 
 // The selection files chosen in GRAPHSEL, in list order.
 std::string msfname[PLOT_MAX_SELECTIONS];
@@ -72,25 +73,70 @@ private:
     std::string path_;
 };
 
+// The first field from..to of screen 1 (the store, not grayed) whose check
+// fails, its message into *id; 0 when they all pass.  Shows nothing.
+int FirstFailing(int from, int to, int *id)
+{
+    for (int c = from; c <= to && c <= SI[PLOT_SELECTION].ncontrols && c < MAXCONTROLS; c++) {
+        if (SI[PLOT_SELECTION].CI[c].grayed)
+            continue;
+        char v[MAXVALUE + 1] = "";
+        GetField(PLOT_SELECTION, c, 1, v);
+        int r = CheckField(0, PLOT_SELECTION, c, 1, v);
+        if (r) {
+            *id = r;
+            return c;
+        }
+    }
+    return 0;
+}
+
 // Loads a selection file and derives from it, with no screen open, the
 // selection state that the graph writers read.  Its stored period stays
 // (vintfile is its own file); the check's messages are shown without the
-// correction question, and the graph is drawn from what it derived.
-void LoadSelection(const std::string &file)
+// correction question, and the graph is drawn from what it derived; false
+// when its period fails its check, whose message has then been shown: a
+// graph over a period that is no period has no dates to show.  Quiet, the
+// same is derived and nothing is shown: the current selection put back
+// after the replay, whose messages the user has seen already.
+bool LoadSelection(const std::string &file, bool quiet = false)
 {
     Readfile(file.c_str());
     vintfile = StoredText(PLOT_SELECTION, PF_INTFILE);
     descp = StoredText(PLOT_SELECTION, PF_DESCRIPTION).substr(0, PLOT_DESC_MAX);
     screen = 0;
     PlotKeptReset();
+    PlotReportFiles(!quiet);
     Gray_Display_All();
-    int control = 0, row = 0;
-    CheckScreen(hWndMain, PLOT_SELECTION, 0, &control, &row);
-    failedcheck = 0;
+    PlotReportFiles(true);
+    int control = 0, row = 0, id = 0, first = 0;
+    if (quiet) {
+        FirstFailing(1, SI[PLOT_SELECTION].ncontrols, &id);
+    } else {
+        CheckScreen(hWndMain, PLOT_SELECTION, 0, &control, &row);
+        failedcheck = 0;
+    }
+    // The period is derived whatever field the check stopped at.
+    int at = FirstFailing(PF_BDATE, PF_EHOUR, &id);
+    if (!at)
+        return true;
+    // The check reported only the first failure: the period's own when that
+    // was it.
+    if (!quiet && FirstFailing(1, PF_EHOUR, &first) != at) {
+        HandleError(hWndMain, PLOT_SELECTION, id, 0, 1, &at, &row);
+        failedcheck = 0;
+    }
+    return false;
 }
 
+// The message of a run that drew nothing.
+const char kNoGraph[] = "No graph could be drawn: plotview.tmp was not written and the graph display program "
+                        "was not started.";
+
 // Draws the n selections: the command file written whole, then the display
-// program started; the current selection put back as it was.
+// program started; the current selection put back as it was.  Nothing is
+// written when no graph could be drawn, nor in the batch run after anything
+// was logged (the log says what).
 void DrawSelections(int n)
 {
     std::string toptitle = StoredText(PLOT_SELECTION, PF_DESCRIPTION);
@@ -105,21 +151,31 @@ void DrawSelections(int n)
     else
         files.assign(msfname, msfname + n);
 
+    int graphs = 0;
     std::string text = PlotCommandText((int)files.size(), toptitle, [&](int i) {
-        LoadSelection(files[i]);
+        bool period = LoadSelection(files[i]);
         PlotUseKept();
-    });
+        if (!period)
+            gtype = 0;
+    }, &graphs);
     std::string error;
-    if (DeckWriteFile(PLOT_COMMAND_FILE, text, &error)) {
+    if (batchrun && ErrLogCount() > 0) {
+        // What went wrong is logged already.
+    } else if (graphs == 0) {
+        FeMessage(hWndMain, kNoGraph, "Run Graphics", MB_OK | MB_ICONSTOP);
+    } else if (DeckWriteFile(PLOT_COMMAND_FILE, text, &error)) {
         WinExec(PLOT_VIEWER, SW_SHOWNORMAL);
     } else {
         error += " The graph display program was not started.";
         FeMessage(hWndMain, error.c_str(), "Run Graphics", MB_OK | MB_ICONSTOP);
     }
 
-    LoadSelection(current);
+    // The batch run ends here: nothing to put back.
+    if (batchrun)
+        return;
+    LoadSelection(current, true);
     screen = was;
-    if (!batchrun && screen && hWndMain)
+    if (screen && hWndMain)
         DisplayScreen(hWndMain, screen);
 }
 
@@ -137,7 +193,9 @@ void CreateInputFile()
     // there to be chosen (a new or deleted one included).  A selection that
     // could not be saved stays marked as changed.
     bool saved = batchrun || menusave(hWndMain);
-    int n = 1;
+    // The batch run draws nothing after a logged message: a graph of a
+    // damaged interface file, say, is not the graph asked for.
+    int n = batchrun && ErrLogCount() > 0 ? 0 : 1;
     if (!calibrate && !batchrun) {
         INT_PTR r = DialogBoxParamA(hInst, "GRAPHSEL", hDlgSCREEN ? hDlgSCREEN : hWndMain, GraphSelMsgProc, 0);
         n = r > 0 ? (int)r : 0;

@@ -12,7 +12,8 @@
 // whole.
 struct GraphFile {
     std::string text;
-    // Appends one line: the formatted text and CR LF.
+    // Appends one line: the formatted text, its control characters (below
+    // 0x20, and 0x7F) as blanks, and CR LF.
     void Line(const char *fmt, ...)
 #if defined(__GNUC__)
         __attribute__((format(printf, 2, 3)))

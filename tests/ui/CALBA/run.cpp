@@ -16,6 +16,13 @@ namespace {
 
 bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
 
+// File Open through the open dialog.
+void Open(const std::string &file)
+{
+    ui::OpenThroughDialog(file);
+    ASSERT_EQ(std::string(inputfilename), file);
+}
+
 class CalbaRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -193,6 +200,161 @@ TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
                                             "21600\r\n3\r\n1\r\n3\r\n"
                                             "23400\r\n3\r\n2\r\n3\r\n");
     EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+}
+
+// The selection of the hand-worked run over hours 0 to 2 of the file's 0 to
+// 3: the graph, the observed series, the pairs and the comparison table are
+// those of the stored period (computed volume 1800 + 7200 + 9000, observed
+// 7200 + 9900; the observation at hour 3 lies outside), in the batch run and
+// after File Open of it with a selection of another file before.
+TEST_F(CalbaRun, TheStoredPeriodIsTheOneCompared)
+{
+    ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\n"
+                                             "step 91001 0 3600 1\n"
+                                             "step 91001 3600 3600 3\n"
+                                             "step 91001 7200 3600 2\n"
+                                             "step 91001 10800 3600 0\n"));
+    plota::Selection sel;
+    sel.desc = "Inlet 7, hours 0 to 2";
+    sel.intfile = "EDITA902.INT";
+    sel.type = 1;
+    sel.inlets = {"7       "};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = "2";
+    sel.points = 4;
+    sel.observed = {{"91", "1", "1", "0", "0", "1.5"},
+                    {"91", "1", "1", "1", "0", "2.5"},
+                    {"91", "1", "1", "2", "0", "3"},
+                    {"91", "1", "1", "3", "0", "0.5"}};
+    ui::WriteFile("CALBA904.INP", plota::SelectionFile(sel));
+    const std::string want = "OPTION OBSERVE\r\n"
+                             "TOPTITLE Inlet 7, hours 0 to 2\r\n"
+                             "TOTVIEW 1\r\n"
+                             "TITLE Flow Rate vs. Time\r\n"
+                             "NGTYPE 6\r\nNSTYLE 4096\r\nNSETS 1\r\n"
+                             "XLABEL Hours (01/01/91 00:00  to  01/01/91 02:00)\r\n"
+                             "YLABEL Flow (cfs)\r\n"
+                             "LEGEND Inlet 7\r\n"
+                             "NPOINTS 3\r\n1 0\r\n3 1\r\n2 2\r\n"
+                             "NPOINTS 3\r\n1.5 0\r\n2.5 1\r\n3 2\r\n"
+                             "TITLE Observed vs. Predicted\r\n"
+                             "NGTYPE 9\r\nNSTYLE 16\r\nNSETS 1\r\n"
+                             "XLABEL Predicted (cfs)\r\n"
+                             "YLABEL Observed (cfs)\r\n"
+                             "NPOINTS 3\r\n1.5 1\r\n2.5 3\r\n3 2\r\n"
+                             "TABLE \r\n"
+                             "Volume\r\nPeak Flow\r\nTime to Peak\r\nDuration\r\n"
+                             "(ft3)\r\n(cfs)\r\n(hours)\r\n(hours)\r\n"
+                             "18000\r\n3\r\n1\r\n2\r\n"
+                             "17100\r\n3\r\n2\r\n2\r\n";
+    EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA904.INP"), 0);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), want);
+    // A stored period that fails its check is logged as Run shows it.
+    plota::Selection late = sel;
+    late.ehour = "24";
+    ui::WriteFile("CALBA907.INP", plota::SelectionFile(late));
+    DeleteFileA("plotview.tmp");
+    EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA907.INP"), 1);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA907.INP ***\r\nEnding hour must be between ( 0  - 23 ).\r\n");
+    EXPECT_FALSE(Exists("plotview.tmp"));
+
+    ui::Start();
+    Open("CALBA001.INP");
+    Open("CALBA904.INP");
+    HWND dlg = hDlgSCREEN;
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(ui::Text(Ctl(dlg, 1, 17)), "0");
+    EXPECT_EQ(ui::Text(Ctl(dlg, 1, 19)), "2");
+    DeleteFileA("plotview.tmp");
+    ui::Command(IDM_RUN);
+    ui::Pump(5);
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), want);
+    EXPECT_NE(ui::ReadFile("CALBA904.INP").find("\r\n01/01/91\r\n0\r\n01/01/91\r\n2\r\n"), std::string::npos);
+}
+
+// An interface file cut inside its last step, which the period reaches: in
+// the batch run logged once, no graph command file (the previous one stays),
+// no display program, exit code 1.  Through Run (the file cut after it was
+// opened, as when the engine writes it again) the messages, each once, and
+// no file either, rather than a graph of no points and a table of zeros.
+TEST_F(CalbaRun, ADamagedInterfaceFileGivesNoGraphCommandFile)
+{
+    std::string whole = IntBytesOf("locations 7\n"
+                                   "step 91001 0 3600 1\n"
+                                   "step 91001 3600 3600 3\n"
+                                   "step 91001 7200 3600 2\n");
+    const std::string cut = whole.substr(0, whole.size() - 6);
+    ui::WriteFile("EDITA905.INT", cut);
+    plota::Selection sel;
+    sel.desc = "Inlet 7 of a cut file";
+    sel.intfile = "EDITA905.INT";
+    sel.type = 1;
+    sel.inlets = {"7       "};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = "2";
+    sel.points = 1;
+    sel.observed = {{"91", "1", "1", "1", "0", "2.5"}};
+    ui::WriteFile("CALBA905.INP", plota::SelectionFile(sel));
+    ui::WriteFile("plotview.tmp", "previous\r\n");
+    const std::string damaged =
+        "The runoff interface file EDITA905.INT is damaged: it ends inside its header or inside a time step.";
+    EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA905.INP"), 1);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA905.INP ***\r\n" + damaged + "\r\n");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
+    Sleep(300);
+    EXPECT_EQ(ui::ReadFile("standins.log"), "");
+
+    ui::Start();
+    ui::WriteFile("EDITA905.INT", whole);
+    Open("CALBA905.INP");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    ui::WriteFile("EDITA905.INT", cut);
+    ui::Command(IDM_RUN);
+    ui::Pump(5);
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
+              "[Runoff interface file] " + damaged +
+                  "\n[Run Graphics] No graph could be drawn: plotview.tmp was not written and the graph display "
+                  "program was not started.\n");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
+    Sleep(300);
+    EXPECT_EQ(ui::ReadFile("standins.log"), "");
+    EXPECT_EQ(screen, 1);
+}
+
+// The pollutant's unit, copied from the interface file into the labels and
+// the table, keeps to its lines: its CR LF is written as two blanks.
+TEST_F(CalbaRun, TheUnitOfTheFileKeepsToItsLines)
+{
+    ui::WriteFile("EDITA906.INT", IntBytesOf("locations 7\n"
+                                             "pollutant TSS \"mg/l\\x0d\\x0aX\" 0\n"
+                                             "step 91001 0 3600 1 10\n"
+                                             "step 91001 3600 3600 2 40\n"));
+    plota::Selection sel;
+    sel.desc = "TSS at inlet 7";
+    sel.intfile = "EDITA906.INT";
+    sel.type = 2;
+    sel.inlets = {"7       "};
+    sel.polls = {"TSS"};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = "1";
+    sel.points = 2;
+    sel.observed = {{"91", "1", "1", "0", "0", "1", "12"}, {"91", "1", "1", "1", "0", "2", "18"}};
+    ui::WriteFile("CALBA906.INP", plota::SelectionFile(sel));
+    EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA906.INP"), 0);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "");
+    std::string text = ui::ReadFile("plotview.tmp");
+    using Strings = std::vector<std::string>;
+    EXPECT_EQ(plota::Lines(text, "YLABEL "),
+              (Strings{"YLABEL Conc (mg/l  X)", "YLABEL Observed (mg/l  X)"}));
+    EXPECT_EQ(plota::Lines(text, "XLABEL Predicted"), (Strings{"XLABEL Predicted (mg/l  X)"}));
+    EXPECT_EQ(plota::Lines(text, " ("), (Strings{" (mg/l  X)", " (mg/l  X)"}));
+    EXPECT_EQ(plota::Lines(text, "X)"), Strings{});
+    EXPECT_EQ(plota::Lines(text, "NPOINTS "), (Strings{"NPOINTS 2", "NPOINTS 2", "NPOINTS 2"}));
 }
 
 }  // namespace

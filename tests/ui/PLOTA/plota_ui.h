@@ -98,6 +98,7 @@ struct Selection {
     std::string desc, intfile;
     int type = 1;                        // field 3 + type is set
     std::vector<std::string> inlets;     // rows "%-8ld"
+    int increment = 1;                   // field 11 + increment is set (0: none)
     std::string bdate, bhour, edate, ehour;
     std::vector<std::string> polls;
     int points = -1;                     // field 20 when 0 or more
@@ -113,8 +114,10 @@ inline std::string SelectionFile(const Selection &sel)
     if (sel.inlets.empty())
         v.push_back("");
     v.insert(v.end(), sel.inlets.begin(), sel.inlets.end());
-    for (const char *f : {"", "T", "F", "F", ""})
-        v.push_back(f);
+    v.push_back("");
+    for (int i = 1; i <= 3; i++)
+        v.push_back(i == sel.increment ? "T" : "F");
+    v.push_back("");
     for (const std::string *f : {&sel.bdate, &sel.bhour, &sel.edate, &sel.ehour})
         v.push_back(*f);
     if (sel.points >= 0)

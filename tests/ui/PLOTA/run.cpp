@@ -341,4 +341,154 @@ TEST_F(PlotaRun, TwoSelectionsOfPollutantsInDifferentUnits)
     DeleteFileA("PLOTA902.INP");
 }
 
+// A hydrograph at inlet 10 of an interface file over a stored period.
+plota::Selection Hydrograph(const std::string &desc, const std::string &intfile, const char *b, const char *bh,
+                            const char *e, const char *eh)
+{
+    plota::Selection sel;
+    sel.desc = desc;
+    sel.intfile = intfile;
+    sel.inlets = {"10      "};
+    sel.bdate = b;
+    sel.bhour = bh;
+    sel.edate = e;
+    sel.ehour = eh;
+    return sel;
+}
+
+// A selection of the sample storm (10:00 to 22:00) from noon to two, opened
+// after one of another interface file: it shows, draws and saves its own
+// period.
+TEST_F(PlotaRun, AnOpenedSelectionKeepsItsStoredPeriod)
+{
+    ui::WriteFile("PLOTA906.INP", plota::SelectionFile(Hydrograph("Inlet 10 from noon to two", "EDITA001.INT",
+                                                                  "05/14/91", "12", "05/14/91", "14")));
+    Open("PLOTA004.INP");
+    Open("PLOTA906.INP");
+    HWND dlg = hDlgSCREEN;
+    ASSERT_TRUE(dlg);
+    Strings period;
+    for (int f = 16; f <= 19; f++)
+        period.push_back(ui::Text(Ctl(dlg, 1, f)));
+    EXPECT_EQ(period, (Strings{"05/14/91", "12", "05/14/91", "14"}));
+    EXPECT_EQ(changed, 0);
+    plota::Shot("plota_opened_period");
+
+    Dialog d;
+    AnswerSelection(&d, {});
+    Run();
+    EXPECT_EQ(d.selected, (Strings{"PLOTA906.INP\tInlet 10 from noon to two"}));
+    std::string text = ui::ReadFile("plotview.tmp");
+    EXPECT_EQ(plota::Lines(text, "XLABEL "), (Strings{"XLABEL Hours (05/14/91 12:00  to  05/14/91 14:00)"}));
+    EXPECT_EQ(plota::Lines(text, "NPOINTS "), (Strings{"NPOINTS 25"}));
+    EXPECT_NE(ui::ReadFile("PLOTA906.INP").find("\r\n05/14/91\r\n12\r\n05/14/91\r\n14\r\n"), std::string::npos);
+    ASSERT_TRUE(hDlgSCREEN);
+    EXPECT_EQ(ui::Text(Ctl(hDlgSCREEN, 1, 17)), "12");
+    EXPECT_EQ(ui::Text(Ctl(hDlgSCREEN, 1, 19)), "14");
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    DeleteFileA("PLOTA906.INP");
+}
+
+// Chosen selections whose period fails its check are left out, with the
+// period's message, rather than drawn with dates that are none
+// ("01/00/00"): one whose dates fail, and a flow volume whose check stops
+// at its missing time increment before it reaches the period.  One whose
+// check stops there over a sound period is drawn over that period.
+TEST_F(PlotaRun, AChosenSelectionWhosePeriodFailsIsLeftOut)
+{
+    ui::WriteFile("PLOTA907.INP", plota::SelectionFile(Hydrograph("Dates that are none", "EDITA001.INT", "2/3/95",
+                                                                  "12", "13/01/91", "14")));
+    plota::Selection volume = Hydrograph("No increment", "EDITA001.INT", "2/3/95", "0", "05/14/91", "23");
+    volume.type = 4;
+    volume.increment = 0;
+    ui::WriteFile("PLOTA908.INP", plota::SelectionFile(volume));
+    volume.desc = "No increment, a sound period";
+    volume.bdate = "05/14/91";
+    ui::WriteFile("PLOTA911.INP", plota::SelectionFile(volume));
+    Dialog d;
+    AnswerSelection(&d, {"PLOTA001.INP", "PLOTA907.INP", "PLOTA908.INP", "PLOTA911.INP"});
+    Run();
+    ASSERT_EQ(d.shown, 1);
+    std::string want;
+    for (int i = 0; i < 4; i++) {
+        if (msfname[i] == "PLOTA907.INP")
+            want += "[Error] Beginning date is invalid, must be mm/dd/yy.\n";
+        else if (msfname[i] == "PLOTA908.INP")
+            want += "[Error] You must select Time increment.\n[Error] Beginning date is invalid, must be mm/dd/yy.\n";
+        else if (msfname[i] == "PLOTA911.INP")
+            want += "[Error] You must select Time increment.\n";
+    }
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), want);
+    std::string text = ui::ReadFile("plotview.tmp");
+    EXPECT_EQ(plota::Head(text, "OPTION MULTIVIEW\r\nTOTVIEW 4\r\n"), "OPTION MULTIVIEW\r\nTOTVIEW 4\r\n");
+    Strings titles = plota::Lines(text, "TITLE ");
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (Strings{Title("PLOTA001.INP"), "TITLE No increment, a sound period (Annual Total Flow)"}));
+    EXPECT_EQ(plota::Lines(text, "XLABEL Years"), (Strings{"XLABEL Years (91  to  91)"}));
+    EXPECT_EQ(text.find("/00/"), std::string::npos);
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+    DeleteFileA("PLOTA907.INP");
+    DeleteFileA("PLOTA908.INP");
+    DeleteFileA("PLOTA911.INP");
+}
+
+// A selection of an interface file cut inside its last step, over a period
+// that reaches that step, draws nothing: alone,
+// no graph command file is written (the previous one stays) and the display
+// program is not started, and the messages say why; beside one that draws,
+// that one is drawn.
+TEST_F(PlotaRun, ADamagedInterfaceFileDrawsNoGraph)
+{
+    std::string cut = ui::ReadFile("EDITA001.INT");
+    ui::WriteFile("EDITA903.INT", cut.substr(0, cut.size() - 6));
+    ui::WriteFile("PLOTA909.INP", plota::SelectionFile(Hydrograph("Of a cut file", "EDITA903.INT", "05/14/91", "12",
+                                                                  "05/14/91", "22")));
+    ui::WriteFile("plotview.tmp", "previous\r\n");
+    const std::string damaged =
+        "[Runoff interface file] The runoff interface file EDITA903.INT is damaged: it ends inside its header or "
+        "inside a time step.\n";
+    Dialog d;
+    AnswerSelection(&d, {"PLOTA909.INP"});
+    Run();
+    EXPECT_EQ(d.shown, 1);
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()),
+              damaged + "[Run Graphics] No graph could be drawn: plotview.tmp was not written and the graph display "
+                        "program was not started.\n");
+    EXPECT_EQ(ui::ReadFile("plotview.tmp"), "previous\r\n");
+    Sleep(300);
+    EXPECT_EQ(ui::ReadFile("standins.log"), "");
+    EXPECT_EQ(screen, 1);
+    EXPECT_TRUE(hDlgSCREEN != 0);
+
+    AnswerSelection(&d, {"PLOTA909.INP", "PLOTA001.INP"});
+    Run();
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), damaged);
+    std::string text = ui::ReadFile("plotview.tmp");
+    EXPECT_EQ(plota::Head(text, "OPTION MULTIVIEW\r\nTOTVIEW 2\r\n"), "OPTION MULTIVIEW\r\nTOTVIEW 2\r\n");
+    EXPECT_EQ(plota::Lines(text, "TITLE "), (Strings{Title("PLOTA001.INP")}));
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+
+    // The current selection's own file cut after it was opened, and another
+    // selection drawn: the current one is put back without a word (neither
+    // the damage nor the graph type its file no longer offers), as its
+    // messages belong to a run that draws it.
+    plota::Selection tss = Hydrograph("TSS of a file cut later", "EDITA903.INT", "05/14/91", "12", "05/14/91", "22");
+    tss.type = 2;
+    tss.polls = {"TSS"};
+    ui::WriteFile("PLOTA910.INP", plota::SelectionFile(tss));
+    ui::WriteFile("EDITA903.INT", cut);
+    Open("PLOTA910.INP");
+    ui::WriteFile("EDITA903.INT", cut.substr(0, cut.size() - 6));
+    ui::TakeBoxes();
+    DeleteFileA("standins.log");
+    AnswerSelection(&d, {"PLOTA001.INP"});
+    Run();
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
+    EXPECT_EQ(plota::Lines(ui::ReadFile("plotview.tmp"), "TITLE "), (Strings{Title("PLOTA001.INP")}));
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+    DeleteFileA("PLOTA909.INP");
+    DeleteFileA("PLOTA910.INP");
+    DeleteFileA("EDITA903.INT");
+}
+
 }  // namespace

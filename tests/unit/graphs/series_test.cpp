@@ -248,3 +248,31 @@ TEST_F(GraphTest, ASetEndsAt900PointsAndAnEmptyPeriodLabelsItsEnds)
     EXPECT_EQ(gfx::Split(e.text)[4], "XLABEL Hours (04/11/95 06:00  to  04/12/95 18:00)");
     EXPECT_EQ(gfx::Split(e.text).back(), "NPOINTS 0");
 }
+
+// Names, units and the description are copied from outside files into the
+// command file: a control character among them is written as a blank, so a
+// CR LF in a unit does not end its line and start a line of its own.
+TEST_F(GraphTest, ControlCharactersOfCopiedTextsAreWrittenAsBlanks)
+{
+    File("names \"IN\\x7f1\" \"IN\\x092\"\n"
+         "pollutant \"T\\x01S\" \"mg/l\\x0d\\x0aX\" 2\n"
+         "step 95100 0 3600 1 10 2 20\n");
+    Period(95100, 0, 95100, 23);
+    descp = "Storm\r\nTOTVIEW 9";
+    Inlets({0, 1});
+    Pollutants({0});
+    same_unit = 1;
+    GraphFile g;
+    gtype = 2;
+    pollotograph(g);
+    EXPECT_EQ(g.text, Lines({"TITLE Storm  TOTVIEW 9 (Concentration vs. Time)", "NGTYPE 6", "NSTYLE 4096",
+                             "NSETS 2", "XLABEL Hours (04/10/95 00:00  to  04/10/95 00:00)", "YLABEL Conc",
+                             "LEGEND Inlet IN 1 T S (mg/l  X)", "NPOINTS 1", "10 0",
+                             "LEGEND Inlet IN 2 T S (mg/l  X)", "NPOINTS 1", "10 0"}));
+    GraphFile m;
+    gtype = 3;
+    Inlets({1});
+    loadograph(m);
+    EXPECT_EQ(gfx::Split(m.text)[5], "YLABEL Mass Rate (ft3*mg/l  X)");
+    EXPECT_EQ(gfx::Split(m.text)[6], "LEGEND Inlet IN 2 T S");
+}

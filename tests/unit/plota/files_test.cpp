@@ -110,17 +110,57 @@ TEST(PlotText, CommandFileFraming)
         replayed.push_back(i);
         gtype = 0;
     };
-    EXPECT_EQ(PlotCommandText(4, "ignored", none), "OPTION MULTIVIEW\r\nTOTVIEW 4\r\n");
+    int graphs = -1;
+    EXPECT_EQ(PlotCommandText(4, "ignored", none, &graphs), "OPTION MULTIVIEW\r\nTOTVIEW 4\r\n");
     EXPECT_EQ(replayed, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(graphs, 0);
     EXPECT_EQ(PlotCommandText(0, "", none), "OPTION MULTIVIEW\r\nTOTVIEW 0\r\n");
 
+    // Calibrating: without a graph there is nothing to compare with.
     calibrate = 1;
     replayed.clear();
-    std::string text = PlotCommandText(1, "Observed flow at inlet 10, 100%", none);
-    const std::string head = "OPTION OBSERVE\r\nTOPTITLE Observed flow at inlet 10, 100%\r\nTOTVIEW 1\r\n";
-    EXPECT_EQ(text.substr(0, head.size()), head);
+    graphs = -1;
+    EXPECT_EQ(PlotCommandText(1, "Observed flow at inlet 10, 100%", none, &graphs),
+              "OPTION OBSERVE\r\nTOPTITLE Observed flow at inlet 10, 100%\r\nTOTVIEW 1\r\n");
     EXPECT_EQ(replayed, (std::vector<int>{0}));
+    EXPECT_EQ(graphs, 0);
     PlotStateReset();
+}
+
+// Only the graphs whose writer wrote a set count: one of a file that cannot
+// be read, one of a file that ends inside a step and one of a sound file.
+TEST_F(PlotStore, CommandFileCountsTheGraphsDrawn)
+{
+    WriteInt("EDITA001.INT", kStorm);
+    WriteInt("EDITA003.INT", std::string(kStorm) + "cut 600\n");
+    const char *files[] = {"EDITA009.INT", "EDITA003.INT", "EDITA001.INT"};
+    auto hydrograph = [&](const char *name) {
+        intfile = name;
+        gtype = 1;
+        ninlet = 1;
+        inlet_ind[0] = 0;
+        bdate = edate = 91134;
+        btime = 0;
+        etime = 86400;
+    };
+    int graphs = -1;
+    std::string text = PlotCommandText(2, "", [&](int i) { hydrograph(files[i]); }, &graphs);
+    EXPECT_EQ(text, "OPTION MULTIVIEW\r\nTOTVIEW 2\r\n");
+    EXPECT_EQ(graphs, 0);
+    text = PlotCommandText(3, "", [&](int i) { hydrograph(files[i]); }, &graphs);
+    EXPECT_EQ(graphs, 1);
+    const std::string head = "OPTION MULTIVIEW\r\nTOTVIEW 3\r\nTITLE  (Flow Rate vs. Time)\r\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+
+    // Calibrating, the comparison follows a graph that is there, and only then.
+    calibrate = 1;
+    observe_nrows = 0;
+    text = PlotCommandText(1, "T", [&](int) { hydrograph(files[1]); }, &graphs);
+    EXPECT_EQ(graphs, 0);
+    EXPECT_EQ(text, "OPTION OBSERVE\r\nTOPTITLE T\r\nTOTVIEW 1\r\n");
+    text = PlotCommandText(1, "T", [&](int) { hydrograph(files[2]); }, &graphs);
+    EXPECT_EQ(graphs, 1);
+    EXPECT_NE(text.find("\r\nTABLE \r\n"), std::string::npos);
 }
 
 // The interface files shipped are what their descriptions make, the same in

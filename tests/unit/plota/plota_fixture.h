@@ -121,6 +121,14 @@ protected:
 
     // Field c's rule with value v, as the graying pass gives it.
     static void Gray(int s, int c, const std::string &v) { PlotGrayRules(0, s, c, 1, v.c_str(), PlotStoreOps); }
+    // An interface file chosen in the open screen 1, whose controls are
+    // here the store.
+    static void Choose(const std::string &file)
+    {
+        PlotOps dialog = PlotStoreOps;
+        dialog.show = [](HWND, int s, int c, int inst, char *v) { SetField(s, c, inst, v); };
+        PlotGrayRules((HWND)1, 1, 2, 1, file.c_str(), dialog);
+    }
     // The graying pass after a load: every field of every displayed screen
     // that is not grayed, with its stored value.
     static void GrayAll()

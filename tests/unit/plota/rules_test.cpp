@@ -20,7 +20,7 @@ using Strings = std::vector<std::string>;
 TEST_F(PlotStore, ChoosingAFileListsItsInletsAndWritesItsPeriodOnce)
 {
     WriteInt("EDITA001.INT", kStorm);
-    Gray(1, 2, "EDITA001.INT");
+    Choose("EDITA001.INT");
     EXPECT_EQ(Items(1, 10), (Strings{"10      ", "20      ", "30      "}));
     EXPECT_EQ(Get(1, 16), "05/14/91");
     EXPECT_EQ(Get(1, 17), "6");
@@ -34,15 +34,77 @@ TEST_F(PlotStore, ChoosingAFileListsItsInletsAndWritesItsPeriodOnce)
 
     // The same file again keeps a shortened period; another file writes its own.
     Put(1, 17, "7");
-    Gray(1, 2, "EDITA001.INT");
+    Choose("EDITA001.INT");
     EXPECT_EQ(Get(1, 17), "7");
     WriteInt("EDITA002.INT", kNoPollutants);
-    Gray(1, 2, "EDITA002.INT");
+    Choose("EDITA002.INT");
     EXPECT_EQ(Get(1, 16), "12/31/90");
     EXPECT_EQ(Get(1, 17), "23");
     EXPECT_EQ(Get(1, 18), "01/01/91");
     EXPECT_EQ(Get(1, 19), "0");
     EXPECT_EQ(Items(1, 10), (Strings{"101     ", "102     "}));
+}
+
+// A load (the graying pass with no window: Open, New, the batch run, Run's
+// replay) keeps the stored period, whatever file came before; only an empty
+// period is filled from the file's span.  Choosing the file again in the
+// dialog keeps it; choosing another writes that file's span.
+TEST_F(PlotStore, ALoadKeepsTheStoredPeriod)
+{
+    WriteInt("EDITA001.INT", kStorm);
+    WriteInt("EDITA002.INT", kNoPollutants);
+    const struct {
+        const char *before;                // file whose period was last written
+        const char *period[4];             // stored fields 16 to 19
+        const char *want[4];
+    } cases[] = {
+        {"", {"05/14/91", "7", "05/14/91", "7"}, {"05/14/91", "7", "05/14/91", "7"}},
+        {"EDITA002.INT", {"05/14/91", "7", "05/14/91", "7"}, {"05/14/91", "7", "05/14/91", "7"}},
+        // What the checks are to report stays to be reported.
+        {"EDITA002.INT", {"2/3/95", "24", "01/01/90", ""}, {"2/3/95", "24", "01/01/90", ""}},
+        {"EDITA002.INT", {"", "", "05/14/91", ""}, {"", "", "05/14/91", ""}},
+        {"EDITA002.INT", {"", "", "", " "}, {"05/14/91", "6", "05/14/91", "8"}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(std::string(k.before) + " " + k.period[0] + " " + k.period[1]);
+        vintfile = k.before;
+        Put(1, 2, "EDITA001.INT");
+        for (int i = 0; i < 4; i++)
+            Put(1, 16 + i, k.period[i]);
+        GrayAll();
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(Get(1, 16 + i), k.want[i]) << 16 + i;
+        EXPECT_EQ(vintfile, "EDITA001.INT");
+        EXPECT_EQ(Items(1, 10).size(), 3u);
+    }
+
+    // The dialog: the same file keeps the period, another writes its own,
+    // and an empty one is filled.
+    Put(1, 17, "7");
+    Choose("EDITA001.INT");
+    EXPECT_EQ(Get(1, 17), "7");
+    Choose("EDITA002.INT");
+    EXPECT_EQ(Get(1, 16), "12/31/90");
+    EXPECT_EQ(Get(1, 17), "23");
+    for (int f = 16; f <= 19; f++)
+        Put(1, f, "");
+    Choose("EDITA002.INT");
+    EXPECT_EQ(Get(1, 16), "12/31/90");
+    EXPECT_EQ(Get(1, 19), "0");
+
+    // A file whose span cannot be read: the stored period stays, and it is
+    // read again when chosen again once mended.
+    WriteInt("EDITA003.INT", std::string(kStorm) + "cut 600\n");
+    Put(1, 2, "EDITA003.INT");
+    for (int f = 16; f <= 19; f++)
+        Put(1, f, "");
+    GrayAll();
+    EXPECT_EQ(Get(1, 16), "");
+    WriteInt("EDITA003.INT", kStorm);
+    Choose("EDITA003.INT");
+    EXPECT_EQ(Get(1, 16), "05/14/91");
+    EXPECT_EQ(Get(1, 19), "8");
+    TakeMessages();
 }
 
 TEST_F(PlotStore, EachGraphTypeGraysWhatItDoesNotTake)
@@ -150,12 +212,12 @@ TEST_F(PlotStore, ADamagedInterfaceFileIsReportedAndOffersNothing)
         SCOPED_TRACE(k.name);
         // A good file first, so that what it offered would show.
         WriteInt("EDITA001.INT", kStorm);
-        Gray(1, 2, "EDITA001.INT");
+        Choose("EDITA001.INT");
         Put(1, 16, "kept");
         if (!k.description.empty())
             WriteInt(k.name, k.description);
         TakeMessages();
-        Gray(1, 2, k.name);
+        Choose(k.name);
         EXPECT_EQ(TakeMessages(), (Strings{std::string("The runoff interface file ") + k.name + " " + k.message}));
         EXPECT_EQ(Items(1, 10).size(), k.inlets);
         if (k.inlets == 0) {
@@ -164,7 +226,7 @@ TEST_F(PlotStore, ADamagedInterfaceFileIsReportedAndOffersNothing)
         EXPECT_EQ(Get(1, 16), "kept");
         // Once mended, choosing it again writes its period.
         WriteInt(k.name, kStorm);
-        Gray(1, 2, k.name);
+        Choose(k.name);
         EXPECT_EQ(Get(1, 16), "05/14/91");
         EXPECT_EQ(Items(1, 10).size(), 3u);
     }
