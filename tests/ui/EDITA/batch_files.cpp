@@ -156,4 +156,33 @@ TEST(EditaBatchFiles, ABadCharacterIsLoggedAndNoDeckWritten)
     EXPECT_FALSE(Exists("BAD\\BADCHAR.RUN"));
 }
 
+// A number that no single-precision value holds is refused as a bad
+// character is: logged, no deck (it would carry "inf").
+TEST(EditaBatchFiles, ANumberBeyondSinglePrecisionIsLoggedAndNoDeckWritten)
+{
+    const std::string good = ui::ReadFile("EDITA.DF");
+    const std::string times = "\r\nHours\r\n300\r\n900\r\n";  // length unit, wet and transition steps
+    const std::string length = "\r\n05/14/91\r\n12\r\nHours\r\n";
+    ASSERT_NE(std::string::npos, good.find(times));
+    ASSERT_NE(std::string::npos, good.find(length));
+    const struct {
+        const char *what;
+        std::string from, to;
+    } cases[] = {
+        {"a transition step of 1e308", times, "\r\nHours\r\n300\r\n1e308\r\n"},
+        {"a transition step of -3.5e38", times, "\r\nHours\r\n300\r\n-3.5e38\r\n"},
+        {"a simulation length of 1E39 hours", length, "\r\n05/14/91\r\n1E39\r\nHours\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        bytes.replace(bytes.find(c.from), c.from.size(), c.to);
+        MakeRunFolder("BIG", "BIG.INP", bytes);
+        DeleteFileA("BIG\\BIG.RUN");
+        EXPECT_EQ(1, ui::RunProgram("EDITA", "/rBIG\\BIG.INP"));
+        EXPECT_EQ("*** BIG.INP ***\r\nInvalid real number input\r\n", ui::ReadFile("BIG\\errlog.log"));
+        EXPECT_FALSE(Exists("BIG\\BIG.RUN"));
+    }
+}
+
 }  // namespace

@@ -39,7 +39,18 @@ TEST(Validators, Real)
               {"5+", 0},
               {"5+-", 3},
               {"12a", 3},
-              {"1,5", 2}});
+              {"1,5", 2},
+              // A number no single-precision value holds fails at its last
+              // character; "inf" and "nan" at their first.
+              {"3.4e38", 0},
+              {"-3.4e38", 0},
+              {"1e-50", 0},         // too small is zero, which it holds
+              {"1e39", 4},
+              {"-3.5e38", 7},
+              {"1e308", 5},
+              {"  1D400", 7},
+              {"inf", 1},
+              {"nan", 1}});
 }
 
 TEST(Validators, Integer)
@@ -55,7 +66,9 @@ TEST(Validators, Integer)
               {"1.0", 2},
               {"1 2", 2},
               {"--1", 2},
-              {"1e3", 2}});
+              {"1e3", 2},
+              {"340282346638528859811704183484516925440", 0},  // the largest single
+              {"-99999999999999999999999999999999999999999", 42}});
 }
 
 TEST(Validators, DateCharacters)
