@@ -3,6 +3,7 @@
 #include "filemenu.h"
 
 #include "display.h"
+#include "file.h"
 #include "hooks.h"
 #include "moves.h"
 #include "ronescr.h"
@@ -182,9 +183,11 @@ void newguts(HWND hWnd)
     }
     SetFileSelection();
     HCURSOR old = WaitCursor();
+    // The defaults stand beside the program when the current folder (where
+    // Save As or Open may have gone) has none.
     char df[FE_PATHMAX];
     snprintf(df, sizeof df, "%s.DF", programname);
-    Readfile(df);
+    Readfile(bownfile(df, "TALV").c_str());
     ResetGroupPasses();
     // The batch run names its input itself: no free name is missed there.
     if (getnextINPfile(inputfilename) == 1 && !batchrun)
