@@ -5,6 +5,7 @@
 #include "display.h"
 #include "file.h"
 #include "hooks.h"
+#include "init.h"
 #include "moves.h"
 #include "ronescr.h"
 #include "storage.h"
@@ -187,7 +188,11 @@ void newguts(HWND hWnd)
     // Save As or Open may have gone) has none.
     char df[FE_PATHMAX];
     snprintf(df, sizeof df, "%s.DF", programname);
-    Readfile(bownfile(df, "TALV").c_str());
+    std::string defaults = bownfile(df, "TALV");
+    if (ScreenDefinitionsWhole())
+        Readfile(defaults.c_str());
+    else
+        ReadfileQuietly(defaults.c_str());
     ResetGroupPasses();
     // The batch run names its input itself: no free name is missed there.
     if (getnextINPfile(inputfilename) == 1 && !batchrun)

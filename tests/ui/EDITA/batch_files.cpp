@@ -185,4 +185,60 @@ TEST(EditaBatchFiles, ANumberBeyondSinglePrecisionIsLoggedAndNoDeckWritten)
     }
 }
 
+// An input that does not exist is named in the log, and nothing else
+// happens.
+TEST(EditaBatchFiles, AMissingInputIsNamed)
+{
+    MakeRunFolder("RUNS", "CUT.INP");
+    DeleteFileA("errlog.log");
+    EXPECT_EQ(1, ui::RunProgram("EDITA", "/rNOSUCH.INP"));
+    EXPECT_EQ("*** NOSUCH.INP ***\r\nFile NOSUCH.INP not found.\r\n", ui::ReadFile("errlog.log"));
+    EXPECT_FALSE(Exists("NOSUCH.RUN"));
+    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_EQ(1, ui::RunProgram("EDITA", "/r \"RUNS\\NO SUCH.INP\""));
+    EXPECT_EQ("*** NO SUCH.INP ***\r\nFile RUNS\\NO SUCH.INP not found.\r\n", ui::ReadFile("RUNS\\errlog.log"));
+    EXPECT_FALSE(Exists("RUNS\\NO SUCH.RUN"));
+    EXPECT_FALSE(Exists("RUNS\\qexec.TEM"));
+    Sleep(200);
+    EXPECT_EQ("", ui::ReadFile("RUNS\\standins.log"));
+    DeleteFileA("errlog.log");
+}
+
+// An empty or damaged screen definition file is reported by its own name,
+// once: the defaults read against it are not reported as damaged too.
+TEST(EditaBatchFiles, ADamagedScreenDefinitionFileIsNamedAlone)
+{
+    const std::string ini = ui::ReadFile("EDITA.INI");
+    const struct {
+        const char *what;
+        std::string bytes;
+        std::string reason;  // "" when any
+    } cases[] = {
+        {"empty", "", "it defines no screen"},
+        {"random bytes", "\x8f\x01 zz\r\n\xff\xfe 9 x\r\n", "it defines no screen"},
+        {"cut at half", ini.substr(0, ini.size() / 2), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeRunFolder("RUNS", "CUT.INP");
+        DeleteFileA("RUNS\\CUT.RUN");
+        DeleteFileA("errlog.log");
+        ASSERT_TRUE(ui::WriteFile("EDITA.INI", c.bytes));
+        EXPECT_EQ(1, ui::RunProgram("EDITA", "/rRUNS\\CUT.INP"));
+        ASSERT_TRUE(ui::WriteFile("EDITA.INI", ini));
+        std::string log = ui::ReadFile("errlog.log") + ui::ReadFile("RUNS\\errlog.log");
+        const std::string head = "*** EDITA ***\r\nThe screen definition file EDITA.INI is damaged: ";
+        EXPECT_EQ(0u, log.find(head)) << log;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(head + c.reason + ".\r\n", log);
+        }
+        size_t lines = 0;
+        for (size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2))
+            lines++;
+        EXPECT_EQ(2u, lines) << log;  // one message
+        EXPECT_FALSE(Exists("RUNS\\CUT.RUN"));
+        DeleteFileA("errlog.log");
+    }
+}
+
 }  // namespace
