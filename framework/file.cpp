@@ -619,12 +619,13 @@ bool IsBareName(const char *fname)
     return fname && *fname && !strpbrk(fname, "\\/:");
 }
 
-// The places a file read by its bare name is looked for, in order: the name
-// itself (the current folder), each folder of envstr, the program's folder.
+// The places a file to read is looked for, in order: the name itself (for a
+// bare name, the current folder), each folder of envstr followed by the name,
+// and for a bare name the program's folder.
 std::vector<std::string> Places(const char *fname, const char *envstr)
 {
     std::vector<std::string> places(1, fname ? fname : "");
-    if (!IsBareName(fname))
+    if (!fname || !*fname)
         return places;
     if (envstr) {
         std::string list = getenviron(envstr);
@@ -632,7 +633,7 @@ std::vector<std::string> Places(const char *fname, const char *envstr)
         for (int i = 1; getpathnum(list.c_str(), i, dir) > 0; i++)
             places.push_back(dir + fname);
     }
-    std::string own = bownfolder();
+    std::string own = IsBareName(fname) ? bownfolder() : std::string();
     if (!own.empty())
         places.push_back(own + fname);
     return places;

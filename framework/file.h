@@ -60,15 +60,15 @@ int getpathnum(const char *wholepath, int index, std::string &path);
 // The same into a buffer of pathsize bytes; 0 and "" when it does not fit.
 int getpathnum(const char *wholepath, int index, char *path, int pathsize);
 
-// bopen of fname; for a bare name read, when that fails, bopen of fname in
-// each directory of the variable envstr, then in the program's own folder.
-// A file created is never looked for: it goes where it is named.
+// bopen of fname; for a file to read, when that fails, bopen of fname in
+// each directory of the variable envstr, then, for a bare name (no folder),
+// in the program's own folder.  A file created is never looked for: it goes
+// where it is named.
 int bopenwenv(const char *fname, int ftype, const char *envstr);
 
 // The name under which the program's own file `fname` (its .INI, its .DF)
-// reads: fname itself when the current folder holds it, else in the first
-// directory of envstr (0: none) that does, else in the program's folder;
-// fname itself when none holds it, or when it names a folder of its own.
+// reads, looked for as bopenwenv looks (envstr 0: no list); fname itself
+// when none of the places holds it.
 std::string bownfile(const char *fname, const char *envstr);
 
 // The program's own folder with its separator: the folder of the running

@@ -334,7 +334,8 @@ TEST_F(Files, BopenwenvSearchesTheListInOrder)
 
 // The program's own files read by their bare names: the current folder
 // first, then the list's folders, then the program's folder.  A name with a
-// folder of its own, and a file to create, are taken as they stand.
+// folder of its own is not looked for beside the program, and a file to
+// create is taken as it stands.
 TEST_F(Files, OwnFilesAreFoundInTheCurrentFolderTheListThenBesideTheProgram)
 {
     namespace fs = std::filesystem;
@@ -368,6 +369,8 @@ TEST_F(Files, OwnFilesAreFoundInTheCurrentFolderTheListThenBesideTheProgram)
     EXPECT_EQ("OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
 
     std::string sub = std::string("sub") + kSep + "OWN.INI";
+    fs::create_directories(own + "sub");
+    fw::WriteBytes(own + sub, "own sub");
     EXPECT_EQ("none", reads(sub));
     EXPECT_EQ(sub, bownfile(sub.c_str(), "FE_TEST_PATH"));
 
