@@ -2,6 +2,7 @@
 #include "validators.h"
 
 #include <cmath>
+#include <limits>
 #include <stdlib.h>
 #include <string.h>
 
@@ -218,6 +219,8 @@ double DecimalValue(const char *text)
 
 bool FitsSingle(const char *text)
 {
-    std::string num = DecimalText(text);
-    return num.empty() || std::isfinite(strtof(num.c_str(), 0));
+    // The deck writer's rule: a value above the largest single is infinite,
+    // even where it would round down to it.
+    double d = DecimalValue(text);
+    return std::isfinite(d) && std::fabs(d) <= (double)std::numeric_limits<float>::max();
 }

@@ -31,8 +31,8 @@ int RangeFails(int fieldtype, double min, double max, double d, const char *text
 // digits, a point, an exponent E, e, D or d); 0 when it begins with none.
 double DecimalValue(const char *text);
 
-// True when that number (0 for a text without one) rounds to a finite
-// single-precision value: false beyond about 3.4e38.
+// True when that number (0 for a text without one) is no larger than the
+// largest single-precision value (about 3.4e38), as the deck writer has it.
 bool FitsSingle(const char *text);
 
 #endif

@@ -1,6 +1,8 @@
 // The character validators, the date check and the range rule, as tables.
 #include "validators.h"
 
+#include "deck.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,6 +53,20 @@ TEST(Validators, Real)
               {"  1D400", 7},
               {"inf", 1},
               {"nan", 1}});
+}
+
+// Next to the largest single the check and the deck writer agree: what the
+// check lets through is a finite number on its card, never "inf".
+TEST(Validators, ARealThatPassesIsFiniteOnTheDeck)
+{
+    // The largest single, then texts that round to it but lie above it,
+    // then texts beyond it.
+    for (const char *t : {"3.4028234e38", "340282346638528859811704183484516925440", "3.4028235e38",
+                          "-3.4028235e38", "34028235e31", "3.402824e38", "1e39"}) {
+        bool passes = RealValidate(t) == 0;
+        bool finite = std::isfinite(DeckReal(t));
+        EXPECT_EQ(finite, passes) << t << " gives " << DeckRealText(t);
+    }
 }
 
 TEST(Validators, Integer)
