@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "deck.h"
+#include "file.h"
 #include "rdfloma.h"
 #include "rdrunoff.h"
 #include "ronescr.h"
@@ -111,9 +112,12 @@ void GroupGrowth(int last, int s, int c, int inst, long count)
     if (first < 1 || first > last)
         return;
     long stored = EditdCount(Stored(s, c, inst).c_str(), s, c);
-    if (stored > 0 && stored < count)
+    if (stored > 0 && stored < count) {
+        // The defaults file stands beside the program when the input's folder has none.
+        std::string defaults = bownfile(EDITD_DEFAULTS, "TALV");
         for (long k = stored + 1; k <= count; k++)
-            Readpartialfile(EDITD_DEFAULTS, first, last, 1, (int)k);
+            Readpartialfile(defaults.c_str(), first, last, 1, (int)k);
+    }
     for (int g = first; g <= last; g++)
         SI[g].jumpmax = (short)count;
 }

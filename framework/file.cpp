@@ -608,19 +608,93 @@ int getpathnum(const char *wholepath, int index, char *path, int pathsize)
     return n;
 }
 
+namespace {
+
+std::string ownfolder;
+bool ownfolderset = false;
+
+// A name without any folder part: the only kind looked for elsewhere.
+bool IsBareName(const char *fname)
+{
+    return fname && *fname && !strpbrk(fname, "\\/:");
+}
+
+// The places a file to read is looked for, in order: the name itself (for a
+// bare name, the current folder), each folder of envstr followed by the name,
+// and for a bare name the program's folder.
+std::vector<std::string> Places(const char *fname, const char *envstr)
+{
+    std::vector<std::string> places(1, fname ? fname : "");
+    if (!fname || !*fname)
+        return places;
+    if (envstr) {
+        std::string list = getenviron(envstr);
+        std::string dir;
+        for (int i = 1; getpathnum(list.c_str(), i, dir) > 0; i++)
+            places.push_back(dir + fname);
+    }
+    std::string own = IsBareName(fname) ? bownfolder() : std::string();
+    if (!own.empty())
+        places.push_back(own + fname);
+    return places;
+}
+
+}  // namespace
+
+void bsetownfolder(const char *dir)
+{
+    ownfolder = dir ? dir : "";
+    if (!ownfolder.empty() && ownfolder.back() != FE_DIRSEP && ownfolder.back() != '/')
+        ownfolder += FE_DIRSEP;
+    ownfolderset = true;
+}
+
+std::string bownfolder()
+{
+#ifdef _WIN32
+    if (!ownfolderset) {
+        // The folder of the program's file, however long its path.
+        std::vector<char> path(MAX_PATH);
+        for (;;) {
+            DWORD n = GetModuleFileNameA(0, path.data(), (DWORD)path.size());
+            if (n == 0)
+                break;
+            if (n < path.size()) {
+                std::string exe(path.data(), n);
+                size_t cut = exe.find_last_of("\\/:");
+                if (cut != std::string::npos)
+                    ownfolder = exe.substr(0, cut + 1);
+                break;
+            }
+            if (path.size() >= 32768)
+                break;
+            path.resize(path.size() * 2);
+        }
+        ownfolderset = true;
+    }
+#endif
+    return ownfolder;
+}
+
 int bopenwenv(const char *fname, int ftype, const char *envstr)
 {
-    int fh = bopen(fname, ftype);
-    if (fh != -1)
-        return fh;
-    std::string list = getenviron(envstr);
-    std::string dir;
-    for (int i = 1; getpathnum(list.c_str(), i, dir) > 0; i++) {
-        fh = bopen((dir + fname).c_str(), ftype);
+    // Only a file to read is looked for: one to write goes where it is named.
+    if (ftype & FE_OF_CREATE)
+        return bopen(fname, ftype);
+    for (const std::string &place : Places(fname, envstr)) {
+        int fh = bopen(place.c_str(), ftype);
         if (fh != -1)
             return fh;
     }
     return -1;
+}
+
+std::string bownfile(const char *fname, const char *envstr)
+{
+    for (const std::string &place : Places(fname, envstr))
+        if (bexists(place.c_str()))
+            return place;
+    return fname ? fname : "";
 }
 
 // --- Whole files ----------------------------------------------------------------

@@ -60,8 +60,21 @@ int getpathnum(const char *wholepath, int index, std::string &path);
 // The same into a buffer of pathsize bytes; 0 and "" when it does not fit.
 int getpathnum(const char *wholepath, int index, char *path, int pathsize);
 
-// bopen of fname, else of fname in each directory of the variable envstr.
+// bopen of fname; for a file to read, when that fails, bopen of fname in
+// each directory of the variable envstr, then, for a bare name (no folder),
+// in the program's own folder.  A file created is never looked for: it goes
+// where it is named.
 int bopenwenv(const char *fname, int ftype, const char *envstr);
+
+// The name under which the program's own file `fname` (its .INI, its .DF)
+// reads, looked for as bopenwenv looks (envstr 0: no list); fname itself
+// when none of the places holds it.
+std::string bownfile(const char *fname, const char *envstr);
+
+// The program's own folder with its separator: the folder of the running
+// program's file under Windows; "" natively, unless set.  Tests set it.
+std::string bownfolder();
+void bsetownfolder(const char *dir);
 
 // Bytes of the open file fh that no read has taken yet (those in the read
 // buffer and those still in the file).  A reader bounds every count it

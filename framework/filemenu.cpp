@@ -3,7 +3,9 @@
 #include "filemenu.h"
 
 #include "display.h"
+#include "file.h"
 #include "hooks.h"
+#include "init.h"
 #include "moves.h"
 #include "ronescr.h"
 #include "storage.h"
@@ -182,9 +184,15 @@ void newguts(HWND hWnd)
     }
     SetFileSelection();
     HCURSOR old = WaitCursor();
+    // The defaults stand beside the program when the current folder (where
+    // Save As or Open may have gone) has none.
     char df[FE_PATHMAX];
     snprintf(df, sizeof df, "%s.DF", programname);
-    Readfile(df);
+    std::string defaults = bownfile(df, "TALV");
+    if (ScreenDefinitionsWhole())
+        Readfile(defaults.c_str());
+    else
+        ReadfileQuietly(defaults.c_str());
     ResetGroupPasses();
     // The batch run names its input itself: no free name is missed there.
     if (getnextINPfile(inputfilename) == 1 && !batchrun)

@@ -8,8 +8,8 @@
 // line's numbers.
 //
 // A file that ends in the middle of a screen (a screen line or field line
-// cut short, or a screen whose fields do not all have their lines) is
-// reported as damaged once it has been read.
+// cut short, or a screen whose fields do not all have their lines), or that
+// defines no screen at all, is reported as damaged once it has been read.
 #include "init.h"
 
 #include "file.h"
@@ -98,6 +98,8 @@ bool ReadText(int fh, std::string *text)
 bool whole[MAXSCREENS][MAXCONTROLS];
 bool cut[MAXSCREENS][MAXCONTROLS];
 bool anycut[MAXSCREENS];
+
+bool definitionswhole;  // the last read found the file, whole
 
 // Returns true when the line held all its numbers.
 bool ScreenLine(int fh, int s)
@@ -195,10 +197,13 @@ void initarraydef(HWND hWnd)
     memset(whole, 0, sizeof whole);
     memset(cut, 0, sizeof cut);
     memset(anycut, 0, sizeof anycut);
+    definitionswhole = false;
     int fh = bopenwenv(inifilename, FE_OF_READ, "TALV");
     if (fh == -1) {
+        // Counted with the damaged files: a program without its screens
+        // writes no output.
         std::string msg = std::string("File: ") + inifilename + " not found!";
-        FeMessage(hWnd, msg.c_str(), "", 0 /* MB_OK */);
+        FeMissingFile(hWnd, msg.c_str());
         return;
     }
     for (;;) {
@@ -225,6 +230,12 @@ void initarraydef(HWND hWnd)
     }
     bclose(fh);
     std::string damage = Incomplete();
+    // An empty file, or one of no screen line at all, defines no program.
+    if (damage.empty() && numofscreens == 0)
+        damage = "it defines no screen";
     if (!damage.empty())
         FeDamagedFile(("The screen definition file " + std::string(inifilename) + " is damaged: " + damage + ".").c_str());
+    definitionswhole = damage.empty();
 }
+
+bool ScreenDefinitionsWhole() { return definitionswhole; }

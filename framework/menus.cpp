@@ -6,9 +6,11 @@
 #include "deck.h"
 #include "display.h"
 #include "fe.h"
+#include "file.h"
 #include "filemenu.h"
 #include "globals.h"
 #include "hooks.h"
+#include "init.h"
 #include "message.h"
 #include "moves.h"
 #include "ronescr.h"
@@ -236,7 +238,15 @@ void BatchRun(HWND hWnd)
     }
     // From here on the log names the input.
     ErrLogUnderInput(1);
-    Readfile(full);
+    // A name that reads no file is said so (its empty screens would only
+    // fail their first check), and nothing more is done.
+    bool found = bexists(full);
+    if (found && ScreenDefinitionsWhole())
+        Readfile(full);
+    else if (found)
+        ReadfileQuietly(full);  // damaged definitions are reported alone
+    else
+        ErrLog(("File " + std::string(name) + " not found.").c_str());
     // The same graying pass as File Open, so that the batch run checks the
     // screens and writes the output that Open and Run would.
     ResetGroupPasses();
@@ -249,7 +259,7 @@ void BatchRun(HWND hWnd)
     // A damaged screen definition or input file gives no output: its values
     // are not those the user saved.
     bool output = false;
-    if (failedcheck == 0 && FeDamagedFiles() == 0) {
+    if (found && failedcheck == 0 && FeDamagedFiles() == 0) {
         int control = 0, row = 0;
         if (!CheckAllScreens(hWnd, &control, &row) && failedcheck == 0) {
             CreateInputFile();

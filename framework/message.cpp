@@ -27,4 +27,10 @@ void FeDamagedFile(const char *text)
     FeMessage(hWndMain, text, "Error", 0x30 /* MB_ICONEXCLAMATION */);
 }
 
+void FeMissingFile(HWND owner, const char *text)
+{
+    damaged++;
+    FeMessage(owner, text, "", 0 /* MB_OK */);
+}
+
 int FeDamagedFiles() { return damaged; }

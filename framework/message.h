@@ -18,7 +18,10 @@ void FeMessage(HWND owner, const char *text, const char *caption, unsigned type)
 // message (captioned "Error"), and it is counted, so that the batch run
 // writes no output after one.
 void FeDamagedFile(const char *text);
-// The damaged files reported since the program started.
+// A file the program cannot do without is missing: its message goes the
+// way of every message, captioned "", and it is counted as a damaged one.
+void FeMissingFile(HWND owner, const char *text);
+// The damaged (and missing) files reported since the program started.
 int FeDamagedFiles();
 
 #endif

@@ -228,7 +228,17 @@ int Savefile(const char *filename)
     }
 }
 
-int Readfile(const char *filename)
+namespace {
+int ReadSaved(const char *filename, bool report);
+}  // namespace
+
+int Readfile(const char *filename) { return ReadSaved(filename, true); }
+
+int ReadfileQuietly(const char *filename) { return ReadSaved(filename, false); }
+
+namespace {
+
+int ReadSaved(const char *filename, bool report)
 {
     FreeDataStorage();
     int fh = bopen(filename, FE_OF_READ);
@@ -335,9 +345,12 @@ int Readfile(const char *filename)
     if (last < (numofscreens < MAXSCREENS ? numofscreens : MAXSCREENS - 1))
         damage.Note("it ends before " + Screen(last + 1));
     bclose(fh);
-    damage.Report(filename);
+    if (report)
+        damage.Report(filename);
     return 0;
 }
+
+}  // namespace
 
 int Readpartialfile(const char *filename, int startscr, int endscr, int frominst, int toinst)
 {

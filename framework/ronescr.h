@@ -21,6 +21,9 @@ int Savefile(const char *filename);
 // values).  A damaged file (one that is not every screen 1..numofscreens in
 // order, whole) is reported (FeDamagedFile).  Always 0.
 int Readfile(const char *filename);
+// The same without a word of damage: for a file read against screen
+// definitions already reported damaged, beside which any file looks damaged.
+int ReadfileQuietly(const char *filename);
 
 // Copies instance frominst of screens startscr..endscr of the file into
 // instance toinst of the store; nothing else changes.  Always 0.

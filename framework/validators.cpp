@@ -1,6 +1,8 @@
 // window-free: character validators, the date check and the range rule.
 #include "validators.h"
 
+#include <cmath>
+#include <limits>
 #include <stdlib.h>
 #include <string.h>
 
@@ -54,6 +56,11 @@ DateScan ScanDate(const char *s)
     return d;
 }
 
+// A number that no single-precision value holds (beyond about 3.4e38) is
+// refused like a bad character, at its last one: the engine reads every
+// number into one, and the deck would carry "inf".  Gives that position or 0.
+int BeyondSingle(const char *s) { return FitsSingle(s) ? 0 : (int)strlen(s); }
+
 }  // namespace
 
 int AlphaValidate(const char *) { return 0; }
@@ -92,7 +99,7 @@ int RealValidate(const char *s)
             return i + 1;
         }
     }
-    return 0;
+    return BeyondSingle(s);
 }
 
 int IntValidate(const char *s)
@@ -115,7 +122,7 @@ int IntValidate(const char *s)
             continue;
         return i + 1;
     }
-    return 0;
+    return BeyondSingle(s);
 }
 
 int DateValidate(const char *s) { return ScanDate(s).bad; }
@@ -160,10 +167,14 @@ int RangeFails(int fieldtype, double min, double max, double d, const char *text
     return 0;
 }
 
-double DecimalValue(const char *text)
+namespace {
+
+// The plain decimal number a text begins with, in the form strtod reads
+// ("" when it begins with none).
+std::string DecimalText(const char *text)
 {
     if (!text)
-        return 0;
+        return std::string();
     const char *p = text;
     while (*p == ' ' || *p == '\t')
         p++;
@@ -183,7 +194,7 @@ double DecimalValue(const char *text)
         }
     }
     if (digits == 0)
-        return 0;
+        return std::string();
     if (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd') {
         const char *q = p + 1;
         std::string exp = "e";
@@ -195,5 +206,21 @@ double DecimalValue(const char *text)
             num += exp;
         }
     }
-    return strtod(num.c_str(), 0);
+    return num;
+}
+
+}  // namespace
+
+double DecimalValue(const char *text)
+{
+    std::string num = DecimalText(text);
+    return num.empty() ? 0 : strtod(num.c_str(), 0);
+}
+
+bool FitsSingle(const char *text)
+{
+    // The deck writer's rule: a value above the largest single is infinite,
+    // even where it would round down to it.
+    double d = DecimalValue(text);
+    return std::isfinite(d) && std::fabs(d) <= (double)std::numeric_limits<float>::max();
 }

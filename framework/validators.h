@@ -6,6 +6,8 @@
 
 // Each validator gives 0 when the text is acceptable, else the 1-based
 // position of the first unacceptable character (leading blanks counted).
+// A real or integer text whose number no finite single-precision value
+// holds is refused at its last character.
 int AlphaValidate(const char *szString);
 int RealValidate(const char *szString);
 int IntValidate(const char *szString);
@@ -28,5 +30,9 @@ int RangeFails(int fieldtype, double min, double max, double d, const char *text
 // The plain decimal number a text begins with (leading blanks, a sign,
 // digits, a point, an exponent E, e, D or d); 0 when it begins with none.
 double DecimalValue(const char *text);
+
+// True when that number (0 for a text without one) is no larger than the
+// largest single-precision value (about 3.4e38), as the deck writer has it.
+bool FitsSingle(const char *text);
 
 #endif

@@ -11,6 +11,7 @@
 #include "metfile.h"
 #include "storage.h"
 #include "strutil.h"
+#include "validators.h"
 
 const short months[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -645,8 +646,10 @@ int EditaFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
             if (!*value || value[0] == ' ')
                 return EDITA_MSG_LENGTH;
             std::string unit = Read(ops, open ? hWnd : 0, 1, 7, inst);
+            // A length is a number for the B3 card, and one that no single-
+            // precision value holds is refused as a number field's would be.
             if (!NoCase(unit, EDITA_UNIT_ENDDATE))
-                return 0;
+                return FitsSingle(value) ? 0 : 1;
             return EditaEndDateValid(value) ? 0 : EDITA_MSG_LENGTH;
         }
         case 7:

@@ -3,6 +3,7 @@
 // the batch run, which also checks the observed rows.
 #include "../PLOTA/plota_ui.h"
 
+#include "array.h"
 #include "menus.h"
 #include "plotstate.h"
 
@@ -355,6 +356,69 @@ TEST_F(CalbaRun, TheUnitOfTheFileKeepsToItsLines)
     EXPECT_EQ(plota::Lines(text, " ("), (Strings{" (mg/l  X)", " (mg/l  X)"}));
     EXPECT_EQ(plota::Lines(text, "X)"), Strings{});
     EXPECT_EQ(plota::Lines(text, "NPOINTS "), (Strings{"NPOINTS 2", "NPOINTS 2", "NPOINTS 2"}));
+}
+
+// An observed value that no single-precision value holds is refused like a
+// bad character, typed into the grid and in the batch run: the comparison
+// table never shows it, and no graph command file is written.
+TEST_F(CalbaRun, AnObservedValueBeyondSinglePrecisionIsRefused)
+{
+    ui::Start();
+    ui::OnDialog([](HWND dlg) {
+        SetDlgItemTextA(dlg, cmb13, "CALBA001.INP");
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+    });
+    ui::AnswerBoxes({IDNO});
+    ui::Command(IDM_OPEN);
+    ui::Pump(10);
+    ui::OnDialog(nullptr);
+    ASSERT_EQ(std::string(inputfilename), "CALBA001.INP");
+    ui::TakeBoxes();
+    HWND grid = ui::OpenScreen(3);
+    ASSERT_TRUE(grid);
+    PostMessageA(grid, WM_GOTOFIELD, 6, 2);
+    ui::Pump();
+    HWND edit = GridEditLine();
+    ASSERT_TRUE(edit);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (const char *p = "1e308"; *p; p++) {
+        PostMessageA(edit, WM_CHAR, (unsigned char)*p, 1);
+        ui::Pump(1);
+    }
+    EXPECT_EQ(ui::Stored(3, 6, 2), "1e308");
+    ui::AnswerBoxes({IDNO});
+    ui::Command(IDM_RUN);
+    ui::Pump(5);
+    ui::AnswerBoxes({});
+    EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "[Error] Invalid real number input\nDo you want to correct the error?\n"
+                                             "[Error] Invalid real number input\n");
+    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_EQ(screen, 3);
+    EXPECT_EQ(GridCurCol(), 6);
+    EXPECT_EQ(GridCurRow(), 2);
+    ui::CloseScreen();
+
+    // The batch run of the hand-worked selection with such a value.
+    plota::Selection sel;
+    sel.desc = "Inlet 7 against the gauge";
+    sel.intfile = "EDITA902.INT";
+    sel.type = 1;
+    sel.inlets = {"7       "};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = "3";
+    sel.points = 2;
+    ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\nstep 91001 0 3600 1\nstep 91001 3600 3600 3\n"));
+    for (const char *big : {"1e308", "-3.5E38", "1d39"}) {
+        SCOPED_TRACE(big);
+        sel.observed = {{"91", "1", "1", "0", "0", "1.5"}, {"91", "1", "1", "1", "0", big}};
+        ui::WriteFile("CALBA904.INP", plota::SelectionFile(sel));
+        DeleteFileA("plotview.tmp");
+        DeleteFileA("errlog.log");
+        EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA904.INP"), 1);
+        EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA904.INP ***\r\nInvalid real number input\r\n");
+        EXPECT_FALSE(Exists("plotview.tmp"));
+    }
 }
 
 }  // namespace

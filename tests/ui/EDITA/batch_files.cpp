@@ -182,4 +182,89 @@ TEST(EditaBatchFiles, ABadCharacterIsLoggedAndNoDeckWritten)
     EXPECT_FALSE(Exists("BAD\\BADCHAR.RUN"));
 }
 
+// A number that no single-precision value holds is refused as a bad
+// character is: logged, no deck (it would carry "inf").
+TEST(EditaBatchFiles, ANumberBeyondSinglePrecisionIsLoggedAndNoDeckWritten)
+{
+    const std::string good = ui::ReadFile("EDITA.DF");
+    const std::string times = "\r\nHours\r\n300\r\n900\r\n";  // length unit, wet and transition steps
+    const std::string length = "\r\n05/14/91\r\n12\r\nHours\r\n";
+    ASSERT_NE(std::string::npos, good.find(times));
+    ASSERT_NE(std::string::npos, good.find(length));
+    const struct {
+        const char *what;
+        std::string from, to;
+    } cases[] = {
+        {"a transition step of 1e308", times, "\r\nHours\r\n300\r\n1e308\r\n"},
+        {"a transition step of -3.5e38", times, "\r\nHours\r\n300\r\n-3.5e38\r\n"},
+        {"a simulation length of 1E39 hours", length, "\r\n05/14/91\r\n1E39\r\nHours\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        bytes.replace(bytes.find(c.from), c.from.size(), c.to);
+        MakeRunFolder("BIG", "BIG.INP", bytes);
+        DeleteFileA("BIG\\BIG.RUN");
+        EXPECT_EQ(1, ui::RunProgram("EDITA", "/rBIG\\BIG.INP"));
+        EXPECT_EQ("*** BIG.INP ***\r\nInvalid real number input\r\n", ui::ReadFile("BIG\\errlog.log"));
+        EXPECT_FALSE(Exists("BIG\\BIG.RUN"));
+    }
+}
+
+// An input that does not exist is named in the log, and nothing else
+// happens.
+TEST(EditaBatchFiles, AMissingInputIsNamed)
+{
+    MakeRunFolder("RUNS", "CUT.INP");
+    DeleteFileA("errlog.log");
+    EXPECT_EQ(1, ui::RunProgram("EDITA", "/rNOSUCH.INP"));
+    EXPECT_EQ("*** NOSUCH.INP ***\r\nFile NOSUCH.INP not found.\r\n", ui::ReadFile("errlog.log"));
+    EXPECT_FALSE(Exists("NOSUCH.RUN"));
+    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_EQ(1, ui::RunProgram("EDITA", "/r \"RUNS\\NO SUCH.INP\""));
+    EXPECT_EQ("*** NO SUCH.INP ***\r\nFile RUNS\\NO SUCH.INP not found.\r\n", ui::ReadFile("RUNS\\errlog.log"));
+    EXPECT_FALSE(Exists("RUNS\\NO SUCH.RUN"));
+    EXPECT_FALSE(Exists("RUNS\\qexec.TEM"));
+    Sleep(200);
+    EXPECT_EQ("", ui::ReadFile("RUNS\\standins.log"));
+    DeleteFileA("errlog.log");
+}
+
+// An empty or damaged screen definition file is reported by its own name,
+// once: the defaults read against it are not reported as damaged too.
+TEST(EditaBatchFiles, ADamagedScreenDefinitionFileIsNamedAlone)
+{
+    const std::string ini = ui::ReadFile("EDITA.INI");
+    const struct {
+        const char *what;
+        std::string bytes;
+        std::string reason;  // "" when any
+    } cases[] = {
+        {"empty", "", "it defines no screen"},
+        {"random bytes", "\x8f\x01 zz\r\n\xff\xfe 9 x\r\n", "it defines no screen"},
+        {"cut at half", ini.substr(0, ini.size() / 2), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeRunFolder("RUNS", "CUT.INP");
+        DeleteFileA("RUNS\\CUT.RUN");
+        DeleteFileA("errlog.log");
+        ASSERT_TRUE(ui::WriteFile("EDITA.INI", c.bytes));
+        EXPECT_EQ(1, ui::RunProgram("EDITA", "/rRUNS\\CUT.INP"));
+        ASSERT_TRUE(ui::WriteFile("EDITA.INI", ini));
+        std::string log = ui::ReadFile("errlog.log") + ui::ReadFile("RUNS\\errlog.log");
+        const std::string head = "*** EDITA ***\r\nThe screen definition file EDITA.INI is damaged: ";
+        EXPECT_EQ(0u, log.find(head)) << log;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(head + c.reason + ".\r\n", log);
+        }
+        size_t lines = 0;
+        for (size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2))
+            lines++;
+        EXPECT_EQ(2u, lines) << log;  // one message
+        EXPECT_FALSE(Exists("RUNS\\CUT.RUN"));
+        DeleteFileA("errlog.log");
+    }
+}
+
 }  // namespace

@@ -262,6 +262,33 @@ TEST_F(NewUser, ABadCharacterInANumberIsReportedAndNeverReachesTheDeck)
     EXPECT_EQ(GridEditLine(), GetFocus());
 }
 
+// So is a number that no single-precision value holds: the deck would carry
+// "inf".
+TEST_F(NewUser, ANumberBeyondSinglePrecisionIsReportedAndNeverReachesTheDeck)
+{
+    HWND dlg = hDlgSCREEN;
+    HWND step = GetDlgItem(dlg, 1009);  // the transition time step, of no range
+    ASSERT_TRUE(step);
+    SetFocus(step);
+    SendMessageA(step, EM_SETSEL, 0, -1);
+    Type(step, "1e308");
+    EXPECT_EQ("1e308", Text(step));
+    ui::AnswerBoxes({IDYES});
+    ui::Command(IDM_NEXT);
+    std::vector<ui::Box> boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Invalid real number input\nDo you want to correct the error?", boxes[0].text);
+    EXPECT_EQ(1, screen);
+    EXPECT_EQ(step, GetFocus());
+
+    ui::AnswerBoxes({IDNO});
+    ui::Command(IDM_RUN);
+    boxes = ui::TakeBoxes();
+    ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
+    EXPECT_EQ("Invalid real number input", boxes[1].text);
+    EXPECT_EQ("", ui::ReadFile("EDITA001.RUN"));
+}
+
 // Shift let go while a box is up is not held for the next click.
 TEST_F(NewUser, ShiftLetGoDuringABoxIsNotHeld)
 {

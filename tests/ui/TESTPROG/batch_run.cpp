@@ -137,10 +137,10 @@ TEST_F(BatchRun, AFailingScreenIsLoggedAndNothingIsWritten)
 
 TEST_F(BatchRun, AMissingFileEndsToo)
 {
+    DeleteFileA("errlog.log");
     ASSERT_EQ(1, RunProgram("/r nosuch.inp"));
-    // Empty screens: the first check that fails is logged, and nothing else happens.
-    std::string log = ui::ReadFile("errlog.log");
-    EXPECT_EQ(0u, log.find("*** nosuch.inp ***\r\n")) << log;
+    // The file is named, and nothing else happens.
+    EXPECT_EQ("*** nosuch.inp ***\r\nFile nosuch.inp not found.\r\n", ui::ReadFile("errlog.log"));
     EXPECT_EQ("", ui::ReadFile("nosuch.out"));
 }
 

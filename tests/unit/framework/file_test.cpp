@@ -332,4 +332,59 @@ TEST_F(Files, BopenwenvSearchesTheListInOrder)
     fw::SetEnv("FE_TEST_PATH", 0);
 }
 
+// The program's own files read by their bare names: the current folder
+// first, then the list's folders, then the program's folder.  A name with a
+// folder of its own is not looked for beside the program, and a file to
+// create is taken as it stands.
+TEST_F(Files, OwnFilesAreFoundInTheCurrentFolderTheListThenBesideTheProgram)
+{
+    namespace fs = std::filesystem;
+    std::string cur = fw::TempDir(), listed = fw::TempDir(), own = fw::TempDir();
+    fs::path was = fs::current_path();
+    std::string ownwas = bownfolder();
+    fs::current_path(cur);
+    bsetownfolder(own.substr(0, own.size() - 1).c_str());  // its separator is added
+    fw::SetEnv("FE_TEST_PATH", listed.c_str());
+    auto reads = [](const std::string &name) -> std::string {
+        int fh = bopenwenv(name.c_str(), FE_OF_READ, "FE_TEST_PATH");
+        if (fh < 0)
+            return "none";
+        char line[64] = "";
+        bread(fh, line, 63, "^\n");
+        bclose(fh);
+        return line;
+    };
+
+    EXPECT_EQ("none", reads("OWN.INI"));
+    EXPECT_EQ("OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
+    fw::WriteBytes(own + "OWN.INI", "own");
+    EXPECT_EQ("own", reads("OWN.INI"));
+    EXPECT_EQ(own + "OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
+    fw::WriteBytes(listed + "OWN.INI", "listed");
+    EXPECT_EQ("listed", reads("OWN.INI"));
+    EXPECT_EQ(listed + "OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
+    EXPECT_EQ(own + "OWN.INI", bownfile("OWN.INI", 0));  // no list: straight to the program's
+    fw::WriteBytes(cur + "OWN.INI", "current");
+    EXPECT_EQ("current", reads("OWN.INI"));
+    EXPECT_EQ("OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
+
+    std::string sub = std::string("sub") + kSep + "OWN.INI";
+    fs::create_directories(own + "sub");
+    fw::WriteBytes(own + sub, "own sub");
+    EXPECT_EQ("none", reads(sub));
+    EXPECT_EQ(sub, bownfile(sub.c_str(), "FE_TEST_PATH"));
+
+    int fh = bopenwenv("NEW.DF", FE_OF_CREATE, "FE_TEST_PATH");
+    ASSERT_GT(fh, 0);
+    bwrite(fh, "x");
+    wclose(fh);
+    EXPECT_TRUE(fw::Exists(cur + "NEW.DF"));
+    EXPECT_FALSE(fw::Exists(own + "NEW.DF"));
+    EXPECT_FALSE(fw::Exists(listed + "NEW.DF"));
+
+    fw::SetEnv("FE_TEST_PATH", 0);
+    bsetownfolder(ownwas.c_str());
+    fs::current_path(was);
+}
+
 }  // namespace

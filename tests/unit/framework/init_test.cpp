@@ -4,6 +4,7 @@
 #include "fwtest.h"
 #include "globals.h"
 #include "init.h"
+#include "message.h"
 #include "storage.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +119,16 @@ TEST_F(Definitions, MissingFile)
     numofscreens = 3;
     fw::SetEnv("TALV", 0);
     snprintf(inifilename, sizeof inifilename, "NOSUCH.INI");
+    int damaged = FeDamagedFiles();
     initarraydef(0);
     auto m = fw::TakeMessages();
     ASSERT_EQ(1u, m.size());
     EXPECT_EQ("File: NOSUCH.INI not found!", m[0]);
     EXPECT_EQ(0, numofscreens);
     EXPECT_EQ(0, SI[2].ncontrols);
+    // A program without its screens writes no output.
+    EXPECT_EQ(damaged + 1, FeDamagedFiles());
+    EXPECT_FALSE(ScreenDefinitionsWhole());
 }
 
 TEST_F(Definitions, DamagedLinesAreSkippedOrClamped)
@@ -187,8 +192,8 @@ TEST_F(Definitions, TruncatedAndOddFiles)
     EXPECT_STREQ("\n\n\n\n", MemText(SI[1].CI[1].label));
 }
 
-// A file that ends in the middle of a screen is reported once it is read;
-// one whose lines come in any order, but whole, is not.
+// A file that ends in the middle of a screen, or defines none, is reported
+// once it is read; one whose lines come in any order, but whole, is not.
 TEST_F(Definitions, FileEndingInsideAScreenIsReported)
 {
     const std::string whole = "1 0 1 2 0 0 1 A\n1 1 1 0 8 0 0 F\n1 2 1 1 8 0 0 G\n2 0 0 1 5 0 1 B\n2 1 1 1 8 0 0 H\n";
@@ -204,11 +209,14 @@ TEST_F(Definitions, FileEndingInsideAScreenIsReported)
         {"cut after a field line", whole.substr(0, 32), "screen 1 ends before the line of its field 2"},
         {"cut inside the next screen line", whole.substr(0, 52), "the line of screen 2 is cut short"},
         {"a screen whose last field has no line", whole.substr(0, 64), "screen 2 ends before the line of its field 1"},
+        {"empty", "", "it defines no screen"},
+        {"no screen line in it", "\x01\xff random\n0 0 1 2\n", "it defines no screen"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         fw::LoadDefinitions(c.text);
         std::vector<std::string> m = fw::TakeMessages();
+        EXPECT_EQ(!*c.report, ScreenDefinitionsWhole());
         if (!*c.report) {
             EXPECT_TRUE(m.empty()) << m[0];
             continue;

@@ -1,6 +1,8 @@
 // The character validators, the date check and the range rule, as tables.
 #include "validators.h"
 
+#include "deck.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,7 +41,32 @@ TEST(Validators, Real)
               {"5+", 0},
               {"5+-", 3},
               {"12a", 3},
-              {"1,5", 2}});
+              {"1,5", 2},
+              // A number no single-precision value holds fails at its last
+              // character; "inf" and "nan" at their first.
+              {"3.4e38", 0},
+              {"-3.4e38", 0},
+              {"1e-50", 0},         // too small is zero, which it holds
+              {"1e39", 4},
+              {"-3.5e38", 7},
+              {"1e308", 5},
+              {"  1D400", 7},
+              {"inf", 1},
+              {"nan", 1}});
+}
+
+// Next to the largest single the check and the deck writer agree: what the
+// check lets through is a finite number on its card, never "inf".
+TEST(Validators, ARealThatPassesIsFiniteOnTheDeck)
+{
+    // The largest single, then texts that round to it but lie above it,
+    // then texts beyond it.
+    for (const char *t : {"3.4028234e38", "340282346638528859811704183484516925440", "3.4028235e38",
+                          "-3.4028235e38", "34028235e31", "3.402824e38", "1e39"}) {
+        bool passes = RealValidate(t) == 0;
+        bool finite = std::isfinite(DeckReal(t));
+        EXPECT_EQ(finite, passes) << t << " gives " << DeckRealText(t);
+    }
 }
 
 TEST(Validators, Integer)
@@ -55,7 +82,9 @@ TEST(Validators, Integer)
               {"1.0", 2},
               {"1 2", 2},
               {"--1", 2},
-              {"1e3", 2}});
+              {"1e3", 2},
+              {"340282346638528859811704183484516925440", 0},  // the largest single
+              {"-99999999999999999999999999999999999999999", 42}});
 }
 
 TEST(Validators, DateCharacters)
