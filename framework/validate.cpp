@@ -230,12 +230,24 @@ int ErrLogCount() { return logged; }
 void ErrLog(const char *text)
 {
     logged++;
-    std::string out = std::string("*** ") + (underinput ? inputfilename : programname) + " ***\r\n";
-    for (const char *p = text ? text : ""; *p; p++) {
-        if (*p == '\n' && (p == text || p[-1] != '\r'))
-            out += '\r';
-        out += *p;
-    }
+    // Names and texts in a message may come from a file: a control character
+    // other than a line end is written as a blank, so every message keeps
+    // to its own lines.
+    auto put = [](std::string &out, const char *p) {
+        for (; *p; p++) {
+            unsigned char c = (unsigned char)*p;
+            if (c == '\r' && p[1] == '\n')
+                continue;
+            if (c == '\n')
+                out += "\r\n";
+            else
+                out += c < 0x20 || c == 0x7F ? ' ' : (char)c;
+        }
+    };
+    std::string out = "*** ";
+    put(out, underinput ? inputfilename : programname);
+    out += " ***\r\n";
+    put(out, text ? text : "");
     out += "\r\n";
     FILE *f = fopen("errlog.log", "ab");
     if (!f)

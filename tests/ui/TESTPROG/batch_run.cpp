@@ -144,4 +144,13 @@ TEST_F(BatchRun, AMissingFileEndsToo)
     EXPECT_EQ("", ui::ReadFile("nosuch.out"));
 }
 
+// A name that holds control characters (as one read from a file may) never
+// breaks a line of the log: they are written as blanks.
+TEST_F(BatchRun, ControlCharactersNeverBreakALineOfTheLog)
+{
+    DeleteFileA("errlog.log");
+    ASSERT_EQ(1, RunProgram("/rno\x01\x1b\rsuch.inp"));
+    EXPECT_EQ("*** no   such.inp ***\r\nFile no   such.inp not found.\r\n", ui::ReadFile("errlog.log"));
+}
+
 }  // namespace

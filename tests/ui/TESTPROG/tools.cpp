@@ -540,7 +540,8 @@ TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
              ui::Command(IDM_PASTE);
          },
          {"Gray_Display(9,4,1,99)", "Gray_Display(9,1,1,7)", "Gray_Display(9,3,1,03/03/93)",
-          "Gray_Display(9,5,1,z)"}},
+          "Gray_Display(9,5,1,z)"},
+         {}},
         {"import",
          [] {
              ASSERT_TRUE(ui::WriteFile(WorkPath("rows.csv"), "5,,10\r\n2,02/01/93,21\r\n"));
@@ -551,7 +552,8 @@ TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
              ClearHookLog();
              ui::Command(IDM_IMPORT);
          },
-         {"Gray_Display(9,1,1,5)", "Gray_Display(9,3,1,)", "Gray_Display(9,4,1,21)"}},
+         {"Gray_Display(9,1,1,5)", "Gray_Display(9,3,1,)", "Gray_Display(9,4,1,21)"},
+         {}},
         {"arithmetic",
          [] {
              Click(5, 4);
@@ -559,7 +561,8 @@ TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
              ClearHookLog();
              Arith(1, "2", "4", IDC_ARITHADD, "1");
          },
-         {"Gray_Display(9,1,1,3)", "Gray_Display(9,1,1,4)", "Gray_Display(9,1,1,5)"}},
+         {"Gray_Display(9,1,1,3)", "Gray_Display(9,1,1,4)", "Gray_Display(9,1,1,5)"},
+         {}},
         {"cut",
          [] {
              // Depth to Date of rows 1 and 2; the units take no part.
