@@ -14,6 +14,7 @@
 #include "plotstate.h"
 #include "storage.h"
 #include "strutil.h"
+#include "textnum.h"
 
 double obstotal, obsvalue;
 EventRecord event;
@@ -258,13 +259,13 @@ std::vector<Observed> ReadObserved(int column)
         Observed &o = obs[(size_t)i];
         int f[5];
         for (int c = 0; c < 5; c++)
-            f[c] = atoi(Cell(c + 1, i + 1).c_str());
+            f[c] = (int)TextInteger(Cell(c + 1, i + 1).c_str(), NUMBER_WHITE);
         o.t = dayhours(julday(f[0], f[1], f[2]), f[3] * 3600.0 + f[4] * 60.0);
         o.inPeriod = o.t >= start_time && o.t <= end_time;
         std::string v = column <= kLastColumn ? Cell(column, i + 1) : "";
         o.has = !Blank(v);
-        o.value = atof(v.c_str());
-        o.flow = atof(Cell(kFlowColumn, i + 1).c_str());
+        o.value = TextNumber(v.c_str(), NUMBER_WHITE, EXPONENT_E);
+        o.flow = TextNumber(Cell(kFlowColumn, i + 1).c_str(), NUMBER_WHITE, EXPONENT_E);
     }
     return obs;
 }

@@ -3,6 +3,7 @@
 #include "cardread.h"
 
 #include "deck.h"
+#include "textnum.h"
 
 #include <ctype.h>
 #include <float.h>
@@ -125,43 +126,12 @@ std::string CardKey(const std::string &token)
 
 bool CardNumber(const std::string &text, double *value)
 {
-    *value = 0;
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n && IsBlank(text[i]))
-        i++;
-    size_t start = i;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        i++;
-    int digits = 0;
-    while (i < n && isdigit((unsigned char)text[i])) {
-        i++;
-        digits++;
-    }
-    if (i < n && text[i] == '.') {
-        i++;
-        while (i < n && isdigit((unsigned char)text[i])) {
-            i++;
-            digits++;
-        }
-    }
-    if (digits == 0)
+    size_t i = ScanNumber(text.c_str(), NUMBER_BLANKS, EXPONENT_E, value);
+    if (i == 0)
         return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        size_t e = i + 1;
-        if (e < n && (text[e] == '+' || text[e] == '-'))
-            e++;
-        if (e < n && isdigit((unsigned char)text[e])) {
-            while (e < n && isdigit((unsigned char)text[e]))
-                e++;
-            i = e;
-        }
-    }
-    std::string number(text, start, i - start);
-    *value = strtod(number.c_str(), 0);
-    while (i < n && IsBlank(text[i]))
+    while (i < text.size() && IsBlank(text[i]))
         i++;
-    return i == n;
+    return i == text.size();
 }
 
 std::string CardNumberText(double value)
