@@ -79,12 +79,6 @@ struct MetMt4 {
 // twelve are complete).
 MetStatus ReadMt4(const std::string &path, MetMt4 *out);
 
-// Little-endian decoding, for readers and generators alike.
-int32_t MetInt32(const unsigned char *p);
-float MetFloat32(const unsigned char *p);
-void MetPutInt32(unsigned char *p, int32_t v);
-void MetPutFloat32(unsigned char *p, float v);
-
 // --- The met file itself (text, the saved input format) ---------------------
 
 // The first `count` lines of the met file, each cut to 127 characters and

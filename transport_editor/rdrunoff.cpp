@@ -2,7 +2,7 @@
 // pollutants, unit system, time span and time steps).
 #include "rdrunoff.h"
 
-#include "metfile.h"
+#include "lebytes.h"
 #include "strutil.h"
 
 #include <ctype.h>
@@ -150,7 +150,7 @@ bool IntSource::Int32(int32_t *v)
     unsigned char b[4];
     if (!Read(b, 4))
         return false;
-    *v = MetInt32(b);
+    *v = LeInt32(b);
     return true;
 }
 
@@ -159,7 +159,7 @@ bool IntSource::Float32(float *v)
     unsigned char b[4];
     if (!Read(b, 4))
         return false;
-    *v = MetFloat32(b);
+    *v = LeFloat32(b);
     return true;
 }
 
@@ -192,7 +192,7 @@ int IntReadHeader(IntSource &s, IntHeader *h, IntUpTo upto, int maxqual)
         if (h->named())
             h->names.emplace_back((const char *)b, 10);
         else
-            h->ids.push_back(MetInt32(b));
+            h->ids.push_back(LeInt32(b));
     }
     if (upto == INT_UPTO_IDS)
         return 1;
@@ -445,9 +445,9 @@ int IntStepReader::ReadStep(int from, int count)
               src_.Seek(at + h_.StepBytes());
     if (!ok)
         return INT_SHORT;
-    jday_ = MetInt32(head);
-    tmday_ = MetFloat32(head + 4);
-    delta_ = MetFloat32(head + 8);
+    jday_ = LeInt32(head);
+    tmday_ = LeFloat32(head + 4);
+    delta_ = LeFloat32(head + 8);
     size_t n = bytes / 4;
     if (vals_.size() < n)
         vals_.resize(n);
@@ -457,7 +457,7 @@ int IntStepReader::ReadStep(int from, int count)
         memcpy(vals_.data(), raw_.data(), n * 4);
 #else
     for (size_t k = 0; k < n; k++)
-        vals_[k] = MetFloat32(raw_.data() + 4 * k);
+        vals_[k] = LeFloat32(raw_.data() + 4 * k);
 #endif
     nvals_ = n;
     loc0_ = from;

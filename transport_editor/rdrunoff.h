@@ -96,8 +96,8 @@ private:
     size_t buflen_ = 0;
 };
 
-// Integers and reals are decoded and encoded with MetInt32, MetFloat32,
-// MetPutInt32 and MetPutFloat32 (metfile.h), the same little-endian layout.
+// Integers and reals are decoded and encoded with LeInt32, LeFloat32,
+// LePutInt32 and LePutFloat32 (lebytes.h), the same little-endian layout.
 
 // --- The header ---------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include "edita_res.h"
 #include "globals.h"
 #include "menus.h"
-#include "metfile.h"
+#include "lebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ std::string Ints(std::vector<int32_t> v)
 {
     std::string out(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutInt32((unsigned char *)&out[i * 4], v[i]);
+        LePutInt32((unsigned char *)&out[i * 4], v[i]);
     return out;
 }
 
@@ -35,7 +35,7 @@ std::string Reals(std::vector<float> v)
 {
     std::string out(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutFloat32((unsigned char *)&out[i * 4], v[i]);
+        LePutFloat32((unsigned char *)&out[i * 4], v[i]);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "editarules.h"
 #include "globals.h"
 #include "init.h"
+#include "lebytes.h"
 #include "metfile.h"
 #include "ronescr.h"
 #include "runoffimport.h"
@@ -60,7 +61,7 @@ std::string Ints(std::vector<int32_t> v)
 {
     std::string out(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutInt32((unsigned char *)&out[i * 4], v[i]);
+        LePutInt32((unsigned char *)&out[i * 4], v[i]);
     return out;
 }
 
@@ -68,7 +69,7 @@ std::string Reals(std::vector<float> v)
 {
     std::string out(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutFloat32((unsigned char *)&out[i * 4], v[i]);
+        LePutFloat32((unsigned char *)&out[i * 4], v[i]);
     return out;
 }
 
