@@ -241,13 +241,8 @@ struct Observed {
     double flow = 0;     // the observed flow, 0 when empty
 };
 
-// A cell as text without its leading blanks.
-std::string Cell(int col, int row)
-{
-    char buf[MAXVALUE + 1] = "";
-    GetArrayField(kObservedScreen, col, 1, row, buf);
-    return ltrim(buf);
-}
+// A cell of the observed grid (its numbers are read past leading blanks).
+std::string Cell(int col, int row) { return CellText(kObservedScreen, col, 1, row); }
 
 bool Blank(const std::string &s) { return s.find_first_not_of(' ') == std::string::npos; }
 

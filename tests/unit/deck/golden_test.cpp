@@ -129,24 +129,9 @@ protected:
         snprintf(inputfilename, sizeof inputfilename, "%s.inp", name.c_str());
         ASSERT_NE("", Value(1, 2)) << "no values read from " << name;
     }
-    static std::string Value(int s, int c)
-    {
-        char buf[512] = "";
-        GetField(s, c, 1, buf);
-        return buf;
-    }
-    static void Put(int s, int c, const char *v)
-    {
-        char buf[512];
-        snprintf(buf, sizeof buf, "%s", v);
-        SetField(s, c, 1, buf);
-    }
-    static void PutCell(int s, int c, int r, const char *v)
-    {
-        char buf[512];
-        snprintf(buf, sizeof buf, "%s", v);
-        SetArrayField(s, c, 1, r, buf);
-    }
+    static std::string Value(int s, int c) { return FieldText(s, c); }
+    static void Put(int s, int c, const char *v) { PutField(s, c, 1, v); }
+    static void PutCell(int s, int c, int r, const char *v) { ::PutCell(s, c, 1, r, v); }
     // Writes the deck; its lines (without line ends) in `lines`.
     int Write(std::vector<std::string> *lines, std::string *message = nullptr)
     {

@@ -99,24 +99,9 @@ protected:
     {
         ifx::Write(name, ifx::Int(description));
     }
-    static std::string Get(int s, int c)
-    {
-        char b[256] = "";
-        GetField(s, c, 1, b);
-        return b;
-    }
-    static void Put(int s, int c, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetField(s, c, 1, b);
-    }
-    static void PutRow(int s, int c, int r, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetArrayField(s, c, 1, r, b);
-    }
+    static std::string Get(int s, int c) { return FieldText(s, c); }
+    static void Put(int s, int c, const std::string &v) { PutField(s, c, 1, v); }
+    static void PutRow(int s, int c, int r, const std::string &v) { PutCell(s, c, 1, r, v); }
     static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }
 
     // Field c's rule with value v, as the graying pass gives it.
