@@ -18,10 +18,6 @@
 
 namespace {
 
-// The rules read and gray through the real control access: with a window
-// the open screen's controls, with window 0 the store.
-const EditaOps kWinOps = {GetControlValue, GrayField, UnGrayField};
-
 bool IsMetName(const char *name)
 {
     const char *dot = strrchr(name, '.');
@@ -54,30 +50,6 @@ int ListMetFiles()
     return n;
 }
 
-// The list control of field c of the screen window, emptied; 0 when the
-// window holds no such control.
-HWND EmptyListControl(HWND hWnd, int s, int c)
-{
-    if (!hWnd)
-        return 0;
-    HWND hc = GetDlgItem(hWnd, GetControlID(s, c));
-    if (!hc)
-        return 0;
-    char cls[32] = "";
-    GetClassNameA(hc, cls, sizeof cls);
-    if (lstrcmpiA(cls, "ComboBox") == 0)
-        SendMessageA(hc, CB_RESETCONTENT, 0, 0);
-    else
-        SendMessageA(hc, LB_RESETCONTENT, 0, 0);
-    return hc;
-}
-
-void StartSibling(const char *program)
-{
-    std::string cmd = EditaSiblingCommand(program, inputfilename);
-    SmartWinExec(cmd.c_str(), SW_SHOWMAXIMIZED);
-}
-
 }  // namespace
 
 void MainWinInit()
@@ -99,11 +71,8 @@ void InitializeScreen(HWND hWnd, int s)
         return;
     int inst = SI[s].curinst;
     std::vector<int> targets = EditaBuildLists(s);
-    for (int c : targets) {
-        HWND hc = EmptyListControl(hWnd, s, c);
-        if (hc)
-            loadcombolist(SI[s].CI[c].combolist, hc);
-    }
+    for (int c : targets)
+        RuleWindowOps.listcontrol(hWnd, s, c, 1);
     if (s >= 21 && s <= 23) {
         int n = SI[s].nrows;
         if (n > SI[s].maxrows)
@@ -118,7 +87,7 @@ void InitializeScreen(HWND hWnd, int s)
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
 {
-    EditaGrayRules(hWnd, s, control, inst, value, kWinOps);
+    EditaGrayRules(hWnd, s, control, inst, value, RuleWindowOps);
 }
 
 int CheckChar(HWND hWnd, int s, int control, char *value)
@@ -147,10 +116,8 @@ double convert(HWND, int s, int control, int inst, char *value)
 
 int CheckField(HWND hWnd, int s, int control, int inst, char *value)
 {
-    int id = EditaFieldRule(hWnd, s, control, inst, value, s == screen, kWinOps);
-    if (id >= 0)
-        return id;
-    return RangeCheckField(hWnd, s, control, inst, value);
+    int rule = EditaFieldRule(hWnd, s, control, inst, value, s == screen, RuleWindowOps);
+    return RuleThenRangeCheck(rule, hWnd, s, control, inst, value);
 }
 
 int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
@@ -162,22 +129,17 @@ int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
     // editor's own ones included: its values go into no deck.
     if (s < 1 || s >= MAXSCREENS || SI[s].display == 0)
         return 0;
-    EditaFailure f;
+    RuleFailure f;
     if (s == 1) {
         HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
-        f = EditaPeriodCheck(s == screen ? hWnd : 0, kWinOps);
+        f = EditaPeriodCheck(s == screen ? hWnd : 0, RuleWindowOps);
         SetCursor(old);
     } else if (s == 8) {
         f = EditaCleaningCheck();
     } else if (s == 13) {
         f = EditaStationCheck();
     }
-    if (!f.msg)
-        return 0;
-    *control = f.field;
-    *row = f.row;
-    HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
-    return 1;
+    return ReportFailure(hWnd, s, f, yesno, control, row);
 }
 
 void ExtraMenu(HWND hWnd, WPARAM wParam)

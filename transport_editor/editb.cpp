@@ -24,10 +24,6 @@
 
 namespace {
 
-// The rules read through the real control access: with a window the open
-// screen's controls, with window 0 the store.
-const EditaOps kWinOps = {GetControlValue, GrayField, UnGrayField};
-
 // The normal files of the current directory that match a pattern, in the
 // order the search gives them.
 std::vector<std::string> Search(const char *pattern)
@@ -58,12 +54,6 @@ void NarrowColumns(HWND list)
     ReleaseDC(list, dc);
     if (ext.cx > 0)
         SendMessageA(list, LB_SETCOLUMNWIDTH, ext.cx + 12, 0);
-}
-
-void StartSibling(const char *program)
-{
-    std::string cmd = EditaSiblingCommand(program, inputfilename);
-    SmartWinExec(cmd.c_str(), SW_SHOWMAXIMIZED);
 }
 
 }  // namespace
@@ -112,7 +102,7 @@ void InitializeScreen(HWND hWnd, int s)
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
 {
-    EditbGrayRules(hWnd, s, control, inst, value, kWinOps);
+    EditbGrayRules(hWnd, s, control, inst, value, RuleWindowOps);
 }
 
 int CheckChar(HWND hWnd, int s, int control, char *value)
@@ -135,28 +125,20 @@ double convert(HWND hWnd, int s, int control, int inst, char *value)
 
 int CheckField(HWND hWnd, int s, int control, int inst, char *value)
 {
-    int id = EditbFieldRule(s, control, inst, value);
-    if (id >= 0)
-        return id;
-    return RangeCheckField(hWnd, s, control, inst, value);
+    return RuleThenRangeCheck(EditbFieldRule(s, control, inst, value), hWnd, s, control, inst, value);
 }
 
 int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
 {
     bool rangeFailed = false;
     HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
-    EditaFailure f = EditbScreenCheck(
-        s == screen ? hWnd : 0, s, kWinOps,
+    RuleFailure f = EditbScreenCheck(
+        s == screen ? hWnd : 0, s, RuleWindowOps,
         [&] { return RangeCheckScreen(hWnd, s, yesno, control, row) != 0; }, &rangeFailed);
     SetCursor(old);
     if (rangeFailed)
         return 1;
-    if (!f.msg)
-        return 0;
-    *control = f.field;
-    *row = f.row;
-    HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
-    return 1;
+    return ReportFailure(hWnd, s, f, yesno, control, row);
 }
 
 void ExtraMenu(HWND hWnd, WPARAM wParam)

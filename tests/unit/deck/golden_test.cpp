@@ -194,7 +194,7 @@ void GrayAll()
                 continue;
             char v[MAXVALUE + 1] = "";
             GetField(s, c, 1, v);
-            EditaGrayRules(0, s, c, 1, v, EditaStoreOps);
+            EditaGrayRules(0, s, c, 1, v, RuleStoreOps);
         }
     }
 }

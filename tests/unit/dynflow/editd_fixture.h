@@ -94,7 +94,7 @@ protected:
     // A field changed with no screen open: its rules, then the store.
     static void Type(int s, int c, int inst, const std::string &v)
     {
-        EditdGrayRules(0, s, c, inst, v.c_str(), EditdStoreOps);
+        EditdGrayRules(0, s, c, inst, v.c_str(), RuleStoreOps);
         Put(s, c, inst, v);
     }
     static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }

@@ -48,7 +48,7 @@ protected:
     static void PutRow(int s, int c, int r, const std::string &v) { PutCell(s, c, 1, r, v); }
     static void Gray(int s, int c, const std::string &v)
     {
-        EditaGrayRules(0, s, c, 1, v.c_str(), EditaStoreOps);
+        EditaGrayRules(0, s, c, 1, v.c_str(), RuleStoreOps);
     }
     static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }
 };

@@ -67,7 +67,7 @@ protected:
     }
     static void Gray(int s, int c, const std::string &v)
     {
-        EditbGrayRules(0, s, c, 1, v.c_str(), EditaStoreOps);
+        EditbGrayRules(0, s, c, 1, v.c_str(), RuleStoreOps);
     }
     static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }
     static std::vector<std::string> Choices(int s, int c)
