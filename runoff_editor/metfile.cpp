@@ -98,8 +98,6 @@ std::string MetCompanionName(const std::string &metname, const char *ext)
     return MetBaseName(metname) + (ext ? ext : "");
 }
 
-bool MetFileOpens(const std::string &path) { return bexists(path.c_str()); }
-
 MetStatus ReadMt1(const std::string &path, MetMt1 *out)
 {
     *out = MetMt1();

@@ -37,9 +37,6 @@ std::string MetBaseName(const std::string &metname);
 // The companion's name: MetBaseName + ext (ext is ".MT1" ... ".MT4").
 std::string MetCompanionName(const std::string &metname, const char *ext);
 
-// True when the file can be opened for reading (binary).
-bool MetFileOpens(const std::string &path);
-
 // The most rain gages the .MT1 count can give.
 #define MET_MAXGAGES 32767
 
