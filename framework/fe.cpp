@@ -4,6 +4,7 @@
 
 #include "array.h"
 #include "display.h"
+#include "filedialog.h"
 #include "filemenu.h"
 #include "hooks.h"
 #include "init.h"
@@ -369,8 +370,18 @@ int FeMessageLoop()
 {
     MSG msg;
     msg.wParam = 0;
-    while (GetMessageA(&msg, 0, 0, 0) > 0)
+    bool preload = !batchrun;
+    for (;;) {
+        // The file dialogs' library is loaded once the first screen is up
+        // and nothing waits: not before it, and not in the first dialog.
+        if (preload && !PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE)) {
+            preload = false;
+            FePreloadFileDialogs();
+        }
+        if (GetMessageA(&msg, 0, 0, 0) <= 0)
+            break;
         FeProcessMessage(&msg);
+    }
     BatchBoxesToLog(FALSE);
     CwUnRegisterClasses();
     return (int)msg.wParam;

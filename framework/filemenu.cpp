@@ -3,13 +3,13 @@
 #include "filemenu.h"
 
 #include "display.h"
+#include "filedialog.h"
 #include "hooks.h"
 #include "moves.h"
 #include "ronescr.h"
 #include "storage.h"
 #include "validate.h"
 
-#include <commdlg.h>
 #include <dlgs.h>
 #include <stdio.h>
 #include <string.h>
@@ -268,7 +268,7 @@ void menuopen(HWND hWnd)
     OPENFILENAMEA ofn;
     InitOfn(ofn, hWnd, filter, file, title);
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-    if (!GetOpenFileNameA(&ofn)) {
+    if (!FeGetOpenFileName(&ofn)) {
         before.Restore();
         if (!hDlgSCREEN)
             DisplayScreen(hWnd, screen);
@@ -321,7 +321,7 @@ void descmenuopen(HWND hWnd, int filterind)
     ofn.lpTemplateName = "FileOpen";
     ofn.lpfnHook = FileOpenHookProc;
     filterindex = filterind;
-    if (!GetOpenFileNameA(&ofn)) {
+    if (!FeGetOpenFileName(&ofn)) {
         before.Restore();
         // Only a screen that the prompt closed is opened again, never a second one.
         if (closed && !hDlgSCREEN)
@@ -407,7 +407,7 @@ int menusave_as(HWND hWnd)
     OPENFILENAMEA ofn;
     InitOfn(ofn, hWnd, filter, file, title);
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-    if (!GetSaveFileNameA(&ofn)) {
+    if (!FeGetSaveFileName(&ofn)) {
         before.Restore();
         return 0;
     }
@@ -453,7 +453,7 @@ void menudel(HWND hWnd)
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLETEMPLATE;
     ofn.lpTemplateName = "FILEDEL";
     ofn.lpstrTitle = "Delete";  // the dialog would put "Open File" over the template's caption
-    int ok = GetOpenFileNameA(&ofn);
+    int ok = FeGetOpenFileName(&ofn);
     before.Restore();
     if (!ok)
         return;
@@ -476,7 +476,7 @@ void menusetup(HWND hWnd)
     InitOfn(ofn, hWnd, f, file, title);
     ofn.lpstrTitle = "View File Selection";
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER;
-    int ok = GetOpenFileNameA(&ofn);
+    int ok = FeGetOpenFileName(&ofn);
     before.Restore();
     if (!ok)
         return;
