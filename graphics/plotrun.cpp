@@ -111,7 +111,7 @@ void DrawSelections(int n)
     });
     std::string error;
     if (DeckWriteFile(PLOT_COMMAND_FILE, text, &error)) {
-        WinExec(PLOT_VIEWER, SW_SHOWNORMAL);
+        FeWinExec(PLOT_VIEWER, SW_SHOWNORMAL);
     } else {
         error += " The graph display program was not started.";
         FeMessage(hWndMain, error.c_str(), "Run Graphics", MB_OK | MB_ICONSTOP);
