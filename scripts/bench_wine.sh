@@ -8,12 +8,22 @@
 # takes to bring up its dialog.  FE_BENCH_ROUNDS sets the rounds (default 30).
 source "$(dirname "$0")/common.sh"
 fe_packages
-fe_build_win
 fe_display
 fe_wineprefix
 
+# The programs measured are built optimised and without debug sections, as
+# the native benchmarks are, in a tree of their own (the tests use the Debug
+# tree): unoptimised code and 6 MB of debug sections in each image would be
+# measured along with the start.
+TREE=$BUILD/bench-win
+cmake -S "$ROOT" -B "$TREE" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS=-s >/dev/null
+cmake --build "$TREE" -j "$JOBS" --target EDITA EDITB EDITD PLOTA CALBA standin_qexec standin_plotview \
+  bench_bare bench_startup tool_mkint
+
 ROUNDS=${FE_BENCH_ROUNDS:-30}
-BIN=$BUILD/win/bin
+BIN=$TREE/bin
 WORK=$BUILD/bench-wine
 win() { winepath -w "$1" 2>/dev/null; }
 
@@ -55,7 +65,7 @@ if [ ! -f "$WORK/EDITA900.INT" ]; then
                q, q * 40, q * 3, q * 900, q * 0.6, q * 24, q * 2, q * 500
       }
   }' >"$WORK/year.txt"
-  (cd "$WORK" && wine "$BUILD/win/tools/tool_mkint.exe" year.txt EDITA900.INT) </dev/null
+  (cd "$WORK" && wine "$TREE/tools/tool_mkint.exe" year.txt EDITA900.INT) </dev/null
   rm -f "$WORK/year.txt"
 fi
 cp "$WORK/EDITA900.INT" "$WORK/PLOTA/"
@@ -64,7 +74,7 @@ sed -e '1s/.*/1 19 1 2 Daily runoff depth, 1991/' -e 's/^EDITA002.INT/EDITA900.I
     "$WORK/PLOTA/PLOTA004.INP" >"$WORK/PLOTA/PLOTA900.INP"
 
 {
-  bare=$(win "$BUILD/win/bench/BARE.EXE")
+  bare=$(win "$TREE/bench/BARE.EXE")
   printf 'bare\texit\t%s\t%s\tbare.out\n' "$(win "$WORK/bare")" "$bare"
   printf 'bare, window hidden\texit\t%s\t%s hidden\tbare.out\n' "$(win "$WORK/bare")" "$bare"
   batch() {  # <label> <program> <input> <output>
@@ -87,4 +97,4 @@ sed -e '1s/.*/1 19 1 2 Daily runoff depth, 1991/' -e 's/^EDITA002.INT/EDITA900.I
 echo "== start-up under Wine: $ROUNDS rounds, each start right after the bare program's"
 # (Wine says on stderr that the Z: drive has no volume label when the file
 # dialog looks at it.)
-wine "$BUILD/win/bench/startbench.exe" "$ROUNDS" "$(win "$WORK/cases.txt")" </dev/null 2> >(grep -v "FS volume label" >&2)
+wine "$TREE/bench/startbench.exe" "$ROUNDS" "$(win "$WORK/cases.txt")" </dev/null 2> >(grep -v "FS volume label" >&2)
