@@ -24,6 +24,10 @@ namespace {
 // every location, or one location of many steps, costs one system call per
 // buffer and not one per value.
 const size_t kBufferBytes = 256 * 1024;
+// A memory block's buffer: small, so that the refills of a large file are
+// taken on small blocks too (the fuzzing reads memory); a record larger than
+// it makes it grow.
+const size_t kMemoryBufferBytes = 256;
 
 bool ReadText(IntSource &src, size_t n, std::string *out)
 {
@@ -34,6 +38,18 @@ bool ReadText(IntSource &src, size_t n, std::string *out)
 }  // namespace
 
 // --- IntSource -------------------------------------------------------------------
+
+namespace {
+
+// Room for n bytes from a 64-byte boundary: on some machines the system
+// copies a file's bytes into an unaligned buffer several times slower.
+unsigned char *Aligned(std::vector<unsigned char> &store, size_t n)
+{
+    store.resize(n + 64);
+    return store.data() + (64 - (uintptr_t)store.data() % 64) % 64;
+}
+
+}  // namespace
 
 bool IntSource::Open(const char *path)
 {
@@ -56,11 +72,8 @@ bool IntSource::Open(const char *path)
     }
     file_ = f;
     size_ = (uint64_t)end;
-    // Aligned to 64 bytes: on some machines the system copies a file's
-    // bytes into an unaligned buffer several times slower.
     bufsize_ = size_ < kBufferBytes ? (size_t)size_ : kBufferBytes;
-    store_.resize(bufsize_ + 64);
-    buf_ = store_.data() + (64 - (uintptr_t)store_.data() % 64) % 64;
+    buf_ = Aligned(store_, bufsize_);
     return true;
 }
 
@@ -69,6 +82,8 @@ void IntSource::Attach(const void *data, size_t size)
     Close();
     mem_ = (const unsigned char *)data;
     size_ = data ? size : 0;
+    bufsize_ = size_ < kMemoryBufferBytes ? (size_t)size_ : kMemoryBufferBytes;
+    buf_ = Aligned(store_, bufsize_);
 }
 
 void IntSource::Close()
@@ -82,21 +97,65 @@ void IntSource::Close()
     store_.clear();
     buf_ = nullptr;
     bufsize_ = 0;
+    unit_ = 0;
 }
 
-// Refills the buffer from pos with at least `need` bytes.
+bool IntSource::Load(uint64_t pos, void *out, size_t n)
+{
+    if (mem_) {
+        memcpy(out, mem_ + pos, n);
+        return true;
+    }
+    return file_ && FE_FSEEK(file_, (long long)pos, SEEK_SET) == 0 && fread(out, 1, n, file_) == n;
+}
+
+// Refills the buffer from pos with at least `need` bytes (need at most what
+// remains from pos).
 bool IntSource::Fill(uint64_t pos, size_t need)
 {
     buflen_ = 0;
-    if (FE_FSEEK(file_, (long long)pos, SEEK_SET) != 0)
-        return false;
-    uint64_t want = size_ - pos;
-    if (want > bufsize_)
-        want = bufsize_;
-    size_t got = fread(buf_, 1, (size_t)want, file_);
     bufpos_ = pos;
-    buflen_ = got;
-    return got >= need;
+    if (need > bufsize_) {
+        bufsize_ = need;
+        buf_ = Aligned(store_, bufsize_);
+    }
+    uint64_t want = size_ - pos;
+    if (want > bufsize_) {
+        want = bufsize_;
+        if (unit_ > 0 && want / unit_ > 1)
+            want -= want % unit_;
+        if (want < need)
+            want = need;
+    }
+    if (mem_) {
+        memcpy(buf_, mem_ + pos, (size_t)want);
+        buflen_ = (size_t)want;
+    } else if (file_ && FE_FSEEK(file_, (long long)pos, SEEK_SET) == 0) {
+        buflen_ = fread(buf_, 1, (size_t)want, file_);
+    }
+    return buflen_ >= need;
+}
+
+const unsigned char *IntSource::View(uint64_t pos, size_t n)
+{
+    if (pos > size_ || n > size_ - pos)
+        return nullptr;
+    if (pos >= bufpos_ && pos + n <= bufpos_ + buflen_)
+        return buf_ + (pos - bufpos_);
+    if (!Fill(pos, n))
+        return nullptr;
+    return buf_;
+}
+
+bool IntSource::ReadAt(uint64_t pos, void *out, size_t n)
+{
+    if (pos > size_ || n > size_ - pos)
+        return false;
+    if (pos >= bufpos_ && pos + n <= bufpos_ + buflen_) {
+        memcpy(out, buf_ + (pos - bufpos_), n);
+        return true;
+    }
+    return Load(pos, out, n);
 }
 
 bool IntSource::Read(void *out, size_t n)
@@ -105,25 +164,15 @@ bool IntSource::Read(void *out, size_t n)
         return false;
     if (n == 0)
         return true;
-    if (mem_) {
-        memcpy(out, mem_ + pos_, n);
-    } else if (file_) {
-        bool inside = pos_ >= bufpos_ && pos_ + n <= bufpos_ + buflen_;
-        if (!inside) {
-            if (n > bufsize_) {
-                // Larger than the buffer: straight into the caller's memory.
-                buflen_ = 0;
-                if (FE_FSEEK(file_, (long long)pos_, SEEK_SET) != 0 || fread(out, 1, n, file_) != n)
-                    return false;
-                pos_ += n;
-                return true;
-            }
-            if (!Fill(pos_, n))
-                return false;
-        }
-        memcpy(out, buf_ + (pos_ - bufpos_), n);
+    if (n > bufsize_) {
+        // Larger than the buffer: straight into the caller's memory.
+        if (!ReadAt(pos_, out, n))
+            return false;
     } else {
-        return false;
+        const unsigned char *p = View(pos_, n);
+        if (!p)
+            return false;
+        memcpy(out, p, n);
     }
     pos_ += n;
     return true;
@@ -411,6 +460,7 @@ int IntStepReader::Start(int rc)
     }
     first_ = src_.Pos();
     per_ = (size_t)h_.LocationBytes() / 4;
+    src_.SetUnit((size_t)(8 + h_.StepBytes()));
     return 1;
 }
 
@@ -427,39 +477,26 @@ int IntStepReader::OpenMemory(const void *data, size_t size, int maxqual)
     return Start(IntReadHeader(src_, &h_, INT_UPTO_QCONV, maxqual));
 }
 
-// Reads locations from .. from + count - 1 of the next step.
+// Reads the next step whole and holds locations from .. from + count - 1 of
+// it.
 int IntStepReader::ReadStep(int from, int count)
 {
     nvals_ = 0;
     if (src_.Left() < 8)
         return 0;
     // A step is taken whole or not at all.
-    if (src_.Left() < 8 + h_.StepBytes())
+    const uint64_t each = 8 + h_.StepBytes();
+    if (src_.Left() < each)
         return INT_SHORT;
-    uint64_t at = src_.Pos() + 8;
-    uint64_t lb = h_.LocationBytes();
-    unsigned char head[12];
-    size_t bytes = (size_t)(count * lb);
-    raw_.resize(bytes);
-    bool ok = src_.Skip(8) && src_.Read(head, 12) && src_.Skip(from * lb) && src_.Read(raw_.data(), bytes) &&
-              src_.Seek(at + h_.StepBytes());
-    if (!ok)
+    const unsigned char *p = src_.View(src_.Pos(), (size_t)each);
+    if (!p)
         return INT_SHORT;
-    jday_ = MetInt32(head);
-    tmday_ = MetFloat32(head + 4);
-    delta_ = MetFloat32(head + 8);
-    size_t n = bytes / 4;
-    if (vals_.size() < n)
-        vals_.resize(n);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // The file's layout is the machine's own: the values are copied whole.
-    if (n > 0)
-        memcpy(vals_.data(), raw_.data(), n * 4);
-#else
-    for (size_t k = 0; k < n; k++)
-        vals_[k] = MetFloat32(raw_.data() + 4 * k);
-#endif
-    nvals_ = n;
+    src_.Skip(each);
+    jday_ = IntInt32(p + 8);
+    tmday_ = IntFloat32(p + 12);
+    delta_ = IntFloat32(p + 16);
+    vals_ = p + 20 + (size_t)from * 4 * per_;
+    nvals_ = (size_t)count * per_;
     loc0_ = from;
     steps_++;
     return 1;
@@ -487,13 +524,15 @@ int IntStepReader::Peek(int i, float *delta, float *flow)
 {
     if (i < 0 || i >= h_.locats)
         return INT_BEYOND;
-    uint64_t here = src_.Pos();
+    const uint64_t here = src_.Pos();
     if (src_.Left() < 8)
         return 0;
     if (src_.Left() < 8 + h_.StepBytes())
         return INT_SHORT;
-    bool ok = src_.Seek(here + 8 + 8) && src_.Float32(delta) && src_.Seek(here + 8 + 12 + i * h_.LocationBytes()) &&
-              src_.Float32(flow);
-    src_.Seek(here);
-    return ok ? 1 : INT_SHORT;
+    unsigned char d[4], q[4];
+    if (!src_.ReadAt(here + 8 + 8, d, 4) || !src_.ReadAt(here + 8 + 12 + i * h_.LocationBytes(), q, 4))
+        return INT_SHORT;
+    *delta = IntFloat32(d);
+    *flow = IntFloat32(q);
+    return 1;
 }

@@ -40,6 +40,7 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -59,8 +60,9 @@
 
 // --- Bytes of an interface file ----------------------------------------------
 
-// A file (read through one buffer of its own, its size known) or a memory
-// block.  Reads either deliver every byte asked for or fail.
+// A file or a memory block, read through one buffer of its own (a memory
+// block through a small one, so that reading memory refills it as reading a
+// large file does).  Reads either deliver every byte asked for or fail.
 class IntSource {
 public:
     IntSource() = default;
@@ -69,7 +71,7 @@ public:
     IntSource &operator=(const IntSource &) = delete;
 
     bool Open(const char *path);                   // binary; false when it cannot be opened
-    void Attach(const void *data, size_t size);    // reads a memory block (not copied)
+    void Attach(const void *data, size_t size);    // reads a memory block (which must outlive the reads)
     void Close();
 
     uint64_t Size() const { return size_; }
@@ -82,19 +84,50 @@ public:
     bool Int32(int32_t *v);
     bool Float32(float *v);
 
+    // The n bytes at pos, in the buffer (refilled when they are not all
+    // there), without moving the read position: valid until the next View,
+    // Read or Close.  Null when fewer than n bytes lie there or the read
+    // fails.
+    const unsigned char *View(uint64_t pos, size_t n);
+    // Copies the n bytes at pos and leaves the buffer as it is (bytes beyond
+    // it are read alone): what a View handed out stays valid.
+    bool ReadAt(uint64_t pos, void *out, size_t n);
+    // Refills read whole multiples of `unit` bytes (a record's size) when
+    // the buffer holds more than one: records read one after the other from
+    // a record's start never lie across the buffer's end.  0: no multiple.
+    void SetUnit(size_t unit) { unit_ = unit; }
+
 private:
     bool Fill(uint64_t pos, size_t need);
+    bool Load(uint64_t pos, void *out, size_t n);  // straight from the file or block
 
     FILE *file_ = nullptr;
     const unsigned char *mem_ = nullptr;
     uint64_t size_ = 0;
     uint64_t pos_ = 0;
     std::vector<unsigned char> store_;             // holds the buffer
-    unsigned char *buf_ = nullptr;                 // file bytes from bufpos_, 64-byte aligned
+    unsigned char *buf_ = nullptr;                 // bytes from bufpos_, 64-byte aligned
     size_t bufsize_ = 0;
     uint64_t bufpos_ = 0;
     size_t buflen_ = 0;
+    size_t unit_ = 0;
 };
+
+// A little-endian real or integer of a file, where it lies.
+inline float IntFloat32(const unsigned char *p)
+{
+    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+    float v;
+    memcpy(&v, &u, sizeof v);
+    return v;
+}
+inline int32_t IntInt32(const unsigned char *p)
+{
+    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+    int32_t v;
+    memcpy(&v, &u, sizeof v);
+    return v;
+}
 
 // Integers and reals are decoded and encoded with MetInt32, MetFloat32,
 // MetPutInt32 and MetPutFloat32 (metfile.h), the same little-endian layout.
@@ -202,8 +235,8 @@ int getrtime(IntSource &src, long *day_start, float *time_start, long *day_end, 
 // --- Time steps, for the graph writers ------------------------------------------
 
 // Reads the header, then one step after the other: every location's flow and
-// loads, or one location's.  Steps are read in place through the file's
-// buffer; a location's values are reached by moving over the others.
+// loads, or one location's.  A step is read whole into the file's buffer and
+// its values are taken from there, where they lie.
 //
 //   IntStepReader r;
 //   if (r.Open(name) != 1) ...;           // header: r.Header()
@@ -215,7 +248,11 @@ public:
     // maxqual pollutants: 1, INT_CANNOT_OPEN, INT_SHORT or INT_BEYOND.
     int Open(const char *path, int maxqual = INT_MAX_POLLUTANTS);
     int OpenMemory(const void *data, size_t size, int maxqual = INT_MAX_POLLUTANTS);
-    void Close() { src_.Close(); }
+    void Close()
+    {
+        nvals_ = 0;
+        src_.Close();
+    }
     const IntHeader &Header() const { return h_; }
 
     // The next step with every location: 1; 0 when the previous step was the
@@ -228,8 +265,8 @@ public:
     // remain); it may still be cut.
     bool HasNext() const { return src_.Left() >= 8; }
     // The look-ahead: the next step's delta and the flow of location i in it,
-    // without moving on.  1; 0 when there is no next step; INT_SHORT when it
-    // is cut; INT_BEYOND for a bad i.
+    // without moving on (the current step's values stay).  1; 0 when there
+    // is no next step; INT_SHORT when it is cut; INT_BEYOND for a bad i.
     int Peek(int i, float *delta, float *flow);
     // Back to the first step.
     void Rewind();
@@ -252,7 +289,7 @@ private:
         if (i < loc0_ || k >= per_)
             return 0.0f;
         size_t at = (size_t)(i - loc0_) * per_ + k;
-        return at < nvals_ ? vals_[at] : 0.0f;
+        return at < nvals_ ? IntFloat32(vals_ + 4 * at) : 0.0f;
     }
     int Start(int rc);
     int ReadStep(int from, int count);
@@ -261,13 +298,12 @@ private:
     IntHeader h_;
     uint64_t first_ = 0;     // where the first step's separating bytes begin
     size_t per_ = 1;         // values per location
-    int loc0_ = 0;           // first location held in vals_
+    int loc0_ = 0;           // first location held at vals_
     long steps_ = 0;
     int32_t jday_ = 0;
     float tmday_ = 0, delta_ = 0;
-    std::vector<float> vals_;
-    size_t nvals_ = 0;       // values of the last step read
-    std::vector<unsigned char> raw_;
+    const unsigned char *vals_ = nullptr;  // the values of the last step read, in the buffer
+    size_t nvals_ = 0;       // how many
 };
 
 #endif
