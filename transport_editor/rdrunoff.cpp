@@ -41,11 +41,10 @@ bool ReadText(IntSource &src, size_t n, std::string *out)
 
 namespace {
 
-// Room for n bytes from a 64-byte boundary: on some machines the system
-// copies a file's bytes into an unaligned buffer several times slower.
+// Room for n bytes from a 64-byte boundary and up to 63 bytes more.
 unsigned char *Aligned(std::vector<unsigned char> &store, size_t n)
 {
-    store.resize(n + 64);
+    store.resize(n + 128);
     return store.data() + (64 - (uintptr_t)store.data() % 64) % 64;
 }
 
@@ -73,7 +72,7 @@ bool IntSource::Open(const char *path)
     file_ = f;
     size_ = (uint64_t)end;
     bufsize_ = size_ < kBufferBytes ? (size_t)size_ : kBufferBytes;
-    buf_ = Aligned(store_, bufsize_);
+    base_ = buf_ = Aligned(store_, bufsize_);
     return true;
 }
 
@@ -83,7 +82,7 @@ void IntSource::Attach(const void *data, size_t size)
     mem_ = (const unsigned char *)data;
     size_ = data ? size : 0;
     bufsize_ = size_ < kMemoryBufferBytes ? (size_t)size_ : kMemoryBufferBytes;
-    buf_ = Aligned(store_, bufsize_);
+    base_ = buf_ = Aligned(store_, bufsize_);
 }
 
 void IntSource::Close()
@@ -95,7 +94,7 @@ void IntSource::Close()
     size_ = pos_ = bufpos_ = 0;
     buflen_ = 0;
     store_.clear();
-    buf_ = nullptr;
+    base_ = buf_ = nullptr;
     bufsize_ = 0;
     unit_ = 0;
 }
@@ -117,8 +116,11 @@ bool IntSource::Fill(uint64_t pos, size_t need)
     bufpos_ = pos;
     if (need > bufsize_) {
         bufsize_ = need;
-        buf_ = Aligned(store_, bufsize_);
+        base_ = Aligned(store_, bufsize_);
     }
+    // The bytes stand as far from a 64-byte boundary as in the file: the
+    // system copies them several times faster than across two alignments.
+    buf_ = base_ + pos % 64;
     uint64_t want = size_ - pos;
     if (want > bufsize_) {
         want = bufsize_;

@@ -106,7 +106,8 @@ private:
     uint64_t size_ = 0;
     uint64_t pos_ = 0;
     std::vector<unsigned char> store_;             // holds the buffer
-    unsigned char *buf_ = nullptr;                 // bytes from bufpos_, 64-byte aligned
+    unsigned char *base_ = nullptr;                // the buffer, 64-byte aligned
+    unsigned char *buf_ = nullptr;                 // bytes from bufpos_: base_ + bufpos_ % 64
     size_t bufsize_ = 0;
     uint64_t bufpos_ = 0;
     size_t buflen_ = 0;
