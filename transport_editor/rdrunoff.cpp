@@ -28,6 +28,8 @@ const size_t kBufferBytes = 256 * 1024;
 // taken on small blocks too (the fuzzing reads memory); a record larger than
 // it makes it grow.
 const size_t kMemoryBufferBytes = 256;
+// Where a file stands when it is not known.
+const uint64_t kUnknownPos = ~(uint64_t)0;
 
 bool ReadText(IntSource &src, size_t n, std::string *out)
 {
@@ -70,6 +72,7 @@ bool IntSource::Open(const char *path)
         return false;
     }
     file_ = f;
+    filepos_ = 0;
     size_ = (uint64_t)end;
     bufsize_ = size_ < kBufferBytes ? (size_t)size_ : kBufferBytes;
     base_ = buf_ = Aligned(store_, bufsize_);
@@ -97,6 +100,7 @@ void IntSource::Close()
     base_ = buf_ = nullptr;
     bufsize_ = 0;
     unit_ = 0;
+    filepos_ = kUnknownPos;
 }
 
 bool IntSource::Load(uint64_t pos, void *out, size_t n)
@@ -105,6 +109,7 @@ bool IntSource::Load(uint64_t pos, void *out, size_t n)
         memcpy(out, mem_ + pos, n);
         return true;
     }
+    filepos_ = kUnknownPos;
     return file_ && FE_FSEEK(file_, (long long)pos, SEEK_SET) == 0 && fread(out, 1, n, file_) == n;
 }
 
@@ -132,8 +137,10 @@ bool IntSource::Fill(uint64_t pos, size_t need)
     if (mem_) {
         memcpy(buf_, mem_ + pos, (size_t)want);
         buflen_ = (size_t)want;
-    } else if (file_ && FE_FSEEK(file_, (long long)pos, SEEK_SET) == 0) {
+    } else if (file_ && (pos == filepos_ || FE_FSEEK(file_, (long long)pos, SEEK_SET) == 0)) {
+        // Refills one after the other need no seek.
         buflen_ = fread(buf_, 1, (size_t)want, file_);
+        filepos_ = buflen_ == want ? pos + want : kUnknownPos;
     }
     return buflen_ >= need;
 }
@@ -494,6 +501,10 @@ int IntStepReader::ReadStep(int from, int count)
     if (!p)
         return INT_SHORT;
     src_.Skip(each);
+    // A step a few ahead: its time is asked for soon, and no hardware
+    // prefetch reaches across the pages between the steps.
+    if (src_.Left() >= 4 * each)
+        src_.Prefetch(src_.Pos() + 3 * each + 8);
     jday_ = IntInt32(p + 8);
     tmday_ = IntFloat32(p + 12);
     delta_ = IntFloat32(p + 16);

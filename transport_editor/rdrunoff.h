@@ -96,6 +96,17 @@ public:
     // the buffer holds more than one: records read one after the other from
     // a record's start never lie across the buffer's end.  0: no multiple.
     void SetUnit(size_t unit) { unit_ = unit; }
+    // A hint that the byte at pos is read soon (nothing when it is not in
+    // the buffer).
+    void Prefetch(uint64_t pos) const
+    {
+#if defined(__GNUC__)
+        if (pos >= bufpos_ && pos < bufpos_ + buflen_)
+            __builtin_prefetch(buf_ + (pos - bufpos_));
+#else
+        (void)pos;
+#endif
+    }
 
 private:
     bool Fill(uint64_t pos, size_t need);
@@ -112,6 +123,7 @@ private:
     uint64_t bufpos_ = 0;
     size_t buflen_ = 0;
     size_t unit_ = 0;
+    uint64_t filepos_ = 0;                         // where the file stands
 };
 
 // A little-endian real or integer of a file, where it lies.
