@@ -325,7 +325,6 @@ void CalibPass::Take(IntStepReader &r)
         int k = ev_.Take(r);
         if (k != 1) {
             evon_ = false;
-            evrc_ = k == 0 ? 1 : k;
             if (k == 0)
                 ev_.Finish();
         }
@@ -337,11 +336,8 @@ void CalibPass::End(int k)
     if (matching_)
         matchend_ = k == 0 ? -1 : -2;
     matching_ = false;
-    if (evon_) {
-        evrc_ = k == 0 ? 1 : k;
-        if (k == 0)
-            ev_.Finish();
-    }
+    if (evon_ && k == 0)
+        ev_.Finish();
     evon_ = false;
 }
 

@@ -134,8 +134,7 @@ public:
     // answers (gr_match's results, match_memory left as it leaves it).
     bool Answers(const double *times, int n) const;
     void Match(const double *times, int n, int first, float *out) const;
-    // The first event's reading: its result (1, or a failure) and record.
-    int EventResult() const { return evrc_; }
+    // The first event as load_emc leaves it.
     const EventRecord &Event() const { return ev_.Event(); }
 
 private:
@@ -155,7 +154,6 @@ private:
     // The first event.
     FirstEvent ev_;
     bool evon_ = false;
-    int evrc_ = 0;
 };
 extern CalibPass calib_pass;
 
