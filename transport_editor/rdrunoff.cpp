@@ -124,7 +124,7 @@ bool IntSource::Fill(uint64_t pos, size_t need)
         base_ = Aligned(store_, bufsize_);
     }
     // The bytes stand as far from a 64-byte boundary as in the file: the
-    // system copies them several times faster than across two alignments.
+    // system copies them faster than across two alignments.
     buf_ = base_ + pos % 64;
     uint64_t want = size_ - pos;
     if (want > bufsize_) {
