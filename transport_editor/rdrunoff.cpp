@@ -505,9 +505,9 @@ int IntStepReader::ReadStep(int from, int count)
     // prefetch reaches across the pages between the steps.
     if (src_.Left() >= 4 * each)
         src_.Prefetch(src_.Pos() + 3 * each + 8);
-    jday_ = IntInt32(p + 8);
-    tmday_ = IntFloat32(p + 12);
-    delta_ = IntFloat32(p + 16);
+    jday_ = MetInt32(p + 8);
+    tmday_ = MetFloat32(p + 12);
+    delta_ = MetFloat32(p + 16);
     vals_ = p + 20 + (size_t)from * 4 * per_;
     nvals_ = (size_t)count * per_;
     loc0_ = from;
@@ -545,7 +545,7 @@ int IntStepReader::Peek(int i, float *delta, float *flow)
     unsigned char d[4], q[4];
     if (!src_.ReadAt(here + 8 + 8, d, 4) || !src_.ReadAt(here + 8 + 12 + i * h_.LocationBytes(), q, 4))
         return INT_SHORT;
-    *delta = IntFloat32(d);
-    *flow = IntFloat32(q);
+    *delta = MetFloat32(d);
+    *flow = MetFloat32(q);
     return 1;
 }

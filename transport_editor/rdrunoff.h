@@ -40,10 +40,11 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
-#include <string.h>
 
 #include <string>
 #include <vector>
+
+#include "metfile.h"
 
 // Limits of the readers.
 #define INT_MAX_LOCATIONS 100         // location ids and flows
@@ -125,22 +126,6 @@ private:
     size_t unit_ = 0;
     uint64_t filepos_ = 0;                         // where the file stands
 };
-
-// A little-endian real or integer of a file, where it lies.
-inline float IntFloat32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-    float v;
-    memcpy(&v, &u, sizeof v);
-    return v;
-}
-inline int32_t IntInt32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-    int32_t v;
-    memcpy(&v, &u, sizeof v);
-    return v;
-}
 
 // Integers and reals are decoded and encoded with MetInt32, MetFloat32,
 // MetPutInt32 and MetPutFloat32 (metfile.h), the same little-endian layout.
@@ -302,7 +287,7 @@ private:
         if (i < loc0_ || k >= per_)
             return 0.0f;
         size_t at = (size_t)(i - loc0_) * per_ + k;
-        return at < nvals_ ? IntFloat32(vals_ + 4 * at) : 0.0f;
+        return at < nvals_ ? MetFloat32(vals_ + 4 * at) : 0.0f;
     }
     int Start(int rc);
     int ReadStep(int from, int count);
