@@ -52,7 +52,7 @@ unsigned char *Aligned(std::vector<unsigned char> &store, size_t n)
 
 }  // namespace
 
-bool IntSource::Open(const char *path)
+bool IntSource::Open(const char *path, size_t buffer)
 {
     Close();
     if (!path || !*path)
@@ -74,7 +74,9 @@ bool IntSource::Open(const char *path)
     file_ = f;
     filepos_ = 0;
     size_ = (uint64_t)end;
-    bufsize_ = size_ < kBufferBytes ? (size_t)size_ : kBufferBytes;
+    if (buffer == 0)
+        buffer = kBufferBytes;
+    bufsize_ = size_ < buffer ? (size_t)size_ : buffer;
     base_ = buf_ = Aligned(store_, bufsize_);
     return true;
 }
@@ -473,9 +475,9 @@ int IntStepReader::Start(int rc)
     return 1;
 }
 
-int IntStepReader::Open(const char *path, int maxqual)
+int IntStepReader::Open(const char *path, int maxqual, size_t buffer)
 {
-    if (!src_.Open(path))
+    if (!src_.Open(path, buffer))
         return Start(INT_CANNOT_OPEN);
     return Start(IntReadHeader(src_, &h_, INT_UPTO_QCONV, maxqual));
 }

@@ -71,7 +71,9 @@ public:
     IntSource(const IntSource &) = delete;
     IntSource &operator=(const IntSource &) = delete;
 
-    bool Open(const char *path);                   // binary; false when it cannot be opened
+    // Binary; false when it cannot be opened.  buffer: the buffer's size, 0
+    // for the one the programs use (the fuzzing takes small ones).
+    bool Open(const char *path, size_t buffer = 0);
     void Attach(const void *data, size_t size);    // reads a memory block (which must outlive the reads)
     void Close();
 
@@ -244,7 +246,7 @@ class IntStepReader {
 public:
     // Opens the file (or the memory block) and reads the header with at most
     // maxqual pollutants: 1, INT_CANNOT_OPEN, INT_SHORT or INT_BEYOND.
-    int Open(const char *path, int maxqual = INT_MAX_POLLUTANTS);
+    int Open(const char *path, int maxqual = INT_MAX_POLLUTANTS, size_t buffer = 0);
     int OpenMemory(const void *data, size_t size, int maxqual = INT_MAX_POLLUTANTS);
     void Close()
     {
