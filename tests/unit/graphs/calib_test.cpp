@@ -175,6 +175,14 @@ TEST_F(CalibTest, OneReadOfTheFileGivesTheNumbersOfReadingItAgain)
         many += "step " + std::to_string(95100 + s / 288) + " " + std::to_string(s % 288 * 300) + " 300 " +
                 std::to_string(q) + " " + std::to_string(q * (float)(10 + s % 5)) + "\n";
     }
+    // Dry for more steps than a graph holds, then one storm: the first
+    // event lies after the graph's last point.
+    std::string late = "locations 10\npollutant TSS mg/l 0\n";
+    for (int s = 0; s < 1000; s++) {
+        float q = s >= 950 && s < 960 ? (float)(1 + s % 3) : 0.0f;
+        late += "step " + std::to_string(95100 + s / 288) + " " + std::to_string(s % 288 * 300) + " 300 " +
+                std::to_string(q) + " " + std::to_string(q * 7) + "\n";
+    }
     // One event, from 1 to 3 o'clock, with falling flow: the look-ahead
     // stays on.
     const std::string one = "locations 10\npollutant TSS mg/l 0\nqconv 0.5\n"
@@ -215,6 +223,8 @@ TEST_F(CalibTest, OneReadOfTheFileGivesTheNumbersOfReadingItAgain)
           {"95", "4", "13", "9", "0", "1", "4"}}},
         {"hydrograph of more steps than points", ifx::Int(many), 1, 95100, 0, 95104, 23,
          {{"95", "4", "10", "0", "7", "2"}, {"95", "4", "13", "2", "53", "1"}}},
+        {"the first event after the graph's last point", ifx::Int(late), 2, 95100, 0, 95104, 23,
+         {{"95", "4", "10", "0", "7", "2", "10"}, {"95", "4", "12", "10", "0", "1", "9"}}},
         {"one event, the reading on beyond the graph to a cut step", cut(one + "step 95101 0 3600 1 5\nstep 95101 3600 3600 1 5\n"),
          2, 95100, 0, 95100, 23, hourly},
         {"the period ends before the file: no reading to its cut step",
@@ -249,11 +259,13 @@ TEST_F(CalibTest, OneReadOfTheFileGivesTheNumbersOfReadingItAgain)
         else
             pollotograph(g);
         const std::string graph = g.text;
-        if (!c.twoinlets)
+        if (!c.twoinlets) {
             ASSERT_EQ(rename(intfile.c_str(), (intfile + ".away").c_str()), 0);
+        }
         observe(g);
-        if (!c.twoinlets)
+        if (!c.twoinlets) {
             ASSERT_EQ(rename((intfile + ".away").c_str(), intfile.c_str()), 0);
+        }
         const EventRecord once = event;
         const MatchMemory left = match_memory;
 
