@@ -99,22 +99,6 @@ std::string MetCompanionName(const std::string &metname, const char *ext)
 
 bool MetFileOpens(const std::string &path) { return bexists(path.c_str()); }
 
-int32_t MetInt32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-    int32_t v;
-    memcpy(&v, &u, sizeof v);
-    return v;
-}
-
-float MetFloat32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-    float v;
-    memcpy(&v, &u, sizeof v);
-    return v;
-}
-
 void MetPutInt32(unsigned char *p, int32_t v)
 {
     uint32_t u;

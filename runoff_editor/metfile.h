@@ -18,6 +18,7 @@
 #define METFILE_H
 
 #include <stdint.h>
+#include <string.h>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,22 @@ struct MetMt4 {
 // twelve are complete).
 MetStatus ReadMt4(const std::string &path, MetMt4 *out);
 
-// Little-endian decoding, for readers and generators alike.
-int32_t MetInt32(const unsigned char *p);
-float MetFloat32(const unsigned char *p);
+// Little-endian decoding, for readers and generators alike; inline, as the
+// interface file's step reader decodes every value where it lies.
+inline int32_t MetInt32(const unsigned char *p)
+{
+    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+    int32_t v;
+    memcpy(&v, &u, sizeof v);
+    return v;
+}
+inline float MetFloat32(const unsigned char *p)
+{
+    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+    float v;
+    memcpy(&v, &u, sizeof v);
+    return v;
+}
 void MetPutInt32(unsigned char *p, int32_t v);
 void MetPutFloat32(unsigned char *p, float v);
 
