@@ -2,8 +2,16 @@
 // calibration, on a generated interface file of realistic size: 100
 // locations, 10 pollutants, a year of 5-minute steps (105120 steps, about
 // 464 MB).  The file is generated under the build tree when it is missing.
-// Every benchmark reports beside its time the ratio x_read: its time over
-// the time of reading the same file's bytes once, measured in the same run.
+//
+// What is measured: the file read from the page cache, as it stands there
+// after it was read from the disk.  Before the benchmarks the file is
+// evicted (posix_fadvise DONTNEED) and read back once: a file just written
+// through small writes can read back from the cache several times slower
+// than one read from the disk, so without this the ratios would depend on
+// whether the file was generated in the same run.  Every benchmark,
+// reading the file's bytes once included, runs in repetitions interleaved
+// at random, and the run ends with a table of ratios x_read: the median of a
+// benchmark's times over the median of the plain read's.
 #include <benchmark/benchmark.h>
 
 #include <math.h>
@@ -11,11 +19,13 @@
 #include <stdio.h>
 #include <string.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,7 +112,6 @@ void Generate(const std::string &path, long long size)
 }
 
 std::string g_file;
-double g_read_seconds = 0;
 
 // The bytes of the file read once, in 256 KiB pieces straight from the
 // system into an aligned buffer (the fastest of the plain ways to read it).
@@ -121,17 +130,12 @@ double ReadOnce(const std::string &path)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Runs body once an iteration and reports x_read.
+// Runs body once an iteration.
 template <class F>
 void Timed(benchmark::State &state, F body)
 {
-    double total = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state)
         body();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    state.counters["x_read"] = total / (double)state.iterations() / g_read_seconds;
 }
 
 // The selection: the last location (every step's others skipped before
@@ -283,22 +287,172 @@ BENCHMARK(BM_LandUse)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Calibration, hydrograph, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Calibration, pollutograph, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+namespace {
+
+// The share of the file's pages that stand in the page cache.
+double Resident(const std::string &path)
+{
+    int fd = open(path.c_str(), O_RDONLY);
+    long long size = FileSize(path);
+    if (fd < 0 || size <= 0) {
+        if (fd >= 0)
+            close(fd);
+        return 0;
+    }
+    void *map = mmap(nullptr, (size_t)size, PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    if (map == MAP_FAILED)
+        return 0;
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> in(((size_t)size + page - 1) / page);
+    size_t n = 0;
+    if (mincore(map, (size_t)size, in.data()) == 0)
+        for (unsigned char c : in)
+            n += c & 1;
+    munmap(map, (size_t)size);
+    return (double)n / (double)in.size();
+}
+
+// Drops the file from the page cache (its dirty pages written first: they
+// cannot be dropped).
+void Evict(const std::string &path)
+{
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    fdatasync(fd);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+}
+
+// The rows of the ratio table, in order: benchmark and label.
+const char *const kRows[][2] = {
+    {"BM_ReadBytes/real_time", "reading the file's bytes once"},
+    {"BM_Scan/real_time", "scan of every step"},
+    {"BM_TimeSpan/real_time", "time span (first and last step)"},
+    {"BM_Graph/hydrograph/real_time", "hydrograph"},
+    {"BM_Graph/pollutograph/real_time", "pollutograph"},
+    {"BM_Graph/loadograph/real_time", "loadograph"},
+    {"BM_Graph/flow_daily/real_time", "flow volume, daily"},
+    {"BM_Graph/flow_monthly/real_time", "flow volume, monthly"},
+    {"BM_Graph/flow_annual/real_time", "flow volume, annual"},
+    {"BM_Graph/mass_daily/real_time", "mass, daily"},
+    {"BM_Graph/mass_monthly/real_time", "mass, monthly"},
+    {"BM_Graph/mass_annual/real_time", "mass, annual"},
+    {"BM_LandUse/real_time", "land use (reads no interface file)"},
+    {"BM_Calibration/hydrograph/real_time", "calibration, hydrograph"},
+    {"BM_Calibration/pollutograph/real_time", "calibration, pollutograph"},
+};
+
+// The console's report, and from it the medians and their spread, for the
+// ratio table at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs) {
+            double sec = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Iteration)
+                once_[name] = sec;  // a run of one repetition has no aggregates
+            else if (r.aggregate_name == "median")
+                median_[name] = sec;
+            else if (r.aggregate_name == "mean")
+                mean_[name] = sec;
+            else if (r.aggregate_name == "stddev")
+                stddev_[name] = sec;
+        }
+    }
+    void Table() const
+    {
+        auto time = [&](const std::string &name) {
+            auto m = median_.find(name);
+            if (m != median_.end())
+                return m->second;
+            auto o = once_.find(name);
+            return o != once_.end() ? o->second : -1.0;
+        };
+        double base = time(kRows[0][0]);
+        if (base <= 0) {
+            printf("\nno ratios: reading the file's bytes once (BM_ReadBytes) did not run\n");
+            return;
+        }
+        printf("\nx_read: the median time over the median time of reading the file's bytes once (%.1f ms)\n\n",
+               base * 1e3);
+        printf("| benchmark | x_read |\n|---|---|\n");
+        double worst = 0;
+        std::string noisiest;
+        for (const auto &row : kRows) {
+            double t = time(row[0]);
+            if (t < 0)
+                continue;
+            printf("| %s | %.2f |\n", row[1], t / base);
+            auto m = mean_.find(row[0]), d = stddev_.find(row[0]);
+            if (m != mean_.end() && d != stddev_.end() && t > base / 10 && d->second / m->second > worst)
+                worst = d->second / m->second, noisiest = row[1];
+        }
+        if (!noisiest.empty())
+            printf("\nlargest spread of the times over the repetitions: %.0f%% (coefficient of variation, %s)\n",
+                   worst * 100, noisiest.c_str());
+    }
+
+private:
+    std::map<std::string, double> once_, median_, mean_, stddev_;
+};
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Unless the command line says otherwise: 9 repetitions of every
+    // benchmark, interleaved at random, shown by their aggregates; a filter
+    // keeps the plain read, the table's baseline.
+    std::vector<std::string> args(argv, argv + argc);
+    auto given = [&](const char *flag) {
+        for (size_t i = 1; i < args.size(); i++)
+            if (args[i].compare(0, strlen(flag), flag) == 0)
+                return true;
+        return false;
+    };
+    if (!given("--benchmark_repetitions"))
+        args.push_back("--benchmark_repetitions=9");
+    if (!given("--benchmark_enable_random_interleaving"))
+        args.push_back("--benchmark_enable_random_interleaving=true");
+    if (!given("--benchmark_display_aggregates_only") && !given("--benchmark_report_aggregates_only"))
+        args.push_back("--benchmark_display_aggregates_only=true");
+    for (size_t i = 1; i < args.size(); i++)
+        if (args[i].compare(0, 19, "--benchmark_filter=") == 0 && args[i].size() > 19 && args[i][19] != '-')
+            args[i] += "|BM_ReadBytes";
+    std::vector<char *> argp;
+    for (std::string &a : args)
+        argp.push_back(&a[0]);
+    int n = (int)argp.size();
+    argp.push_back(nullptr);
+    benchmark::Initialize(&n, argp.data());
+    if (benchmark::ReportUnrecognizedArguments(n, argp.data()))
+        return 1;
+
     g_file = Path("EDITABIG.INT");
     long long size = (long long)Header().size() +
                      kSteps * (long long)(8 + 12 + 4 * kLocations * (1 + kPollutants));
     if (FileSize(g_file) != size) {
         fprintf(stderr, "generating %s (%lld bytes)\n", g_file.c_str(), size);
         Generate(g_file, size);
+        fprintf(stderr, "reading the file just written: %.1f ms\n", ReadOnce(g_file) * 1e3);
     }
-    // The baseline: the best of three reads (the first warms the cache).
-    g_read_seconds = 1e30;
-    for (int i = 0; i < 3; i++)
-        g_read_seconds = std::min(g_read_seconds, ReadOnce(g_file));
-    fprintf(stderr, "reading the file's bytes once: %.1f ms\n", g_read_seconds * 1e3);
-    benchmark::RunSpecifiedBenchmarks();
+    Evict(g_file);
+    double left = Resident(g_file);
+    double cold = ReadOnce(g_file);
+    fprintf(stderr,
+            "page cache: the file evicted (posix_fadvise DONTNEED; %.0f%% of its pages left there) and read back "
+            "once from the disk (%.1f ms; %.0f%% of its pages then there): the benchmarks read it from the page "
+            "cache\n",
+            left * 100, cold * 1e3, Resident(g_file) * 100);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Table();
     benchmark::Shutdown();
     return 0;
 }

@@ -14,7 +14,7 @@ if(NOT fw_win)
 endif()
 add_library(framework_win STATIC ${fw_win})
 target_include_directories(framework_win PUBLIC ${CMAKE_SOURCE_DIR}/framework)
-target_link_libraries(framework_win PUBLIC framework_core comctl32 comdlg32 gdi32 user32 kernel32)
+target_link_libraries(framework_win PUBLIC framework_core gdi32 user32 kernel32)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/framework/winmain.cpp)
   add_library(framework_winmain OBJECT ${CMAKE_SOURCE_DIR}/framework/winmain.cpp)

@@ -2,11 +2,11 @@
 #include "clip.h"
 
 #include "delim.h"
+#include "filedialog.h"
 #include "filemenu.h"
 #include "globals.h"
 #include "storage.h"
 
-#include <commdlg.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -273,11 +273,11 @@ int OpenIEFile(HWND hWnd, int mode, char *name)
     if (mode == 2) {
         ofn.lpstrTitle = "Import";
         ofn.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-        ok = GetOpenFileNameA(&ofn);
+        ok = FeGetOpenFileName(&ofn);
     } else {
         ofn.lpstrTitle = "Export";
         ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-        ok = GetSaveFileNameA(&ofn);
+        ok = FeGetSaveFileName(&ofn);
     }
     if (!ok) {
         name[0] = 0;

@@ -5,6 +5,7 @@
 #include "array.h"
 #include "barfocus.h"
 #include "display.h"
+#include "filedialog.h"
 #include "filemenu.h"
 #include "hooks.h"
 #include "init.h"
@@ -201,7 +202,9 @@ void FeRemoveFilter()
 
 static void OnCreate(HWND hWnd)
 {
-    CwCreateClientControls(hWnd);
+    // The batch run's window is never shown: it needs no button bar.
+    if (!batchrun)
+        CwCreateClientControls(hWnd);
     lpfnMainDefProc = SetWindowsHookExA(WH_MSGFILTER, MainHookProc, 0, GetCurrentThreadId());
     snprintf(inifilename, sizeof inifilename, "%s.INI", programname);
     screen = 0;
@@ -350,15 +353,22 @@ int FeStart(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char *lpszCmdLin
     batchrun = strstr(Command_Line, "/r") != 0;
     if (batchrun)
         BatchBoxesToLog(TRUE);
-    hWndMain = CreateWindowA(szarAppName, programtitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE | WS_VISIBLE,
-                             CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, hInst, 0);
+    // The batch run works with its main window hidden (it is there to own
+    // what the checks and the hooks create, and to carry the batch run's
+    // message) and ends without ever showing it.
+    DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    if (!batchrun)
+        style |= WS_MAXIMIZE | WS_VISIBLE;
+    hWndMain = CreateWindowA(szarAppName, programtitle, style, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, hInst, 0);
     if (!hWndMain) {
         LoadStringA(hInst, 12, szarString, sizeof szarString);
         MessageBoxA(0, szarString, 0, MB_ICONEXCLAMATION | MB_OK);
         return 12;
     }
-    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    UpdateWindow(hWndMain);
+    if (!batchrun) {
+        ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
+        UpdateWindow(hWndMain);
+    }
     return 0;
 }
 
@@ -377,8 +387,18 @@ int FeMessageLoop()
 {
     MSG msg;
     msg.wParam = 0;
-    while (GetMessageA(&msg, 0, 0, 0) > 0)
+    bool preload = !batchrun;
+    for (;;) {
+        // The file dialogs' library is loaded once the first screen is up
+        // and nothing waits: not before it, and not in the first dialog.
+        if (preload && !PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE)) {
+            preload = false;
+            FePreloadFileDialogs();
+        }
+        if (GetMessageA(&msg, 0, 0, 0) <= 0)
+            break;
         FeProcessMessage(&msg);
+    }
     BatchBoxesToLog(FALSE);
     CwUnRegisterClasses();
     return (int)msg.wParam;

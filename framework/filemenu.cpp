@@ -4,6 +4,7 @@
 
 #include "display.h"
 #include "file.h"
+#include "filedialog.h"
 #include "hooks.h"
 #include "init.h"
 #include "moves.h"
@@ -11,7 +12,6 @@
 #include "storage.h"
 #include "validate.h"
 
-#include <commdlg.h>
 #include <dlgs.h>
 #include <stdio.h>
 #include <string.h>
@@ -276,7 +276,7 @@ void menuopen(HWND hWnd)
     OPENFILENAMEA ofn;
     InitOfn(ofn, hWnd, filter, file, title);
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-    if (!GetOpenFileNameA(&ofn)) {
+    if (!FeGetOpenFileName(&ofn)) {
         before.Restore();
         if (!hDlgSCREEN)
             DisplayScreen(hWnd, screen);
@@ -329,7 +329,7 @@ void descmenuopen(HWND hWnd, int filterind)
     ofn.lpTemplateName = "FileOpen";
     ofn.lpfnHook = FileOpenHookProc;
     filterindex = filterind;
-    if (!GetOpenFileNameA(&ofn)) {
+    if (!FeGetOpenFileName(&ofn)) {
         before.Restore();
         // Only a screen that the prompt closed is opened again, never a second one.
         if (closed && !hDlgSCREEN)
@@ -415,7 +415,7 @@ int menusave_as(HWND hWnd)
     OPENFILENAMEA ofn;
     InitOfn(ofn, hWnd, filter, file, title);
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-    if (!GetSaveFileNameA(&ofn)) {
+    if (!FeGetSaveFileName(&ofn)) {
         before.Restore();
         return 0;
     }
@@ -461,7 +461,7 @@ void menudel(HWND hWnd)
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLETEMPLATE;
     ofn.lpTemplateName = "FILEDEL";
     ofn.lpstrTitle = "Delete";  // the dialog would put "Open File" over the template's caption
-    int ok = GetOpenFileNameA(&ofn);
+    int ok = FeGetOpenFileName(&ofn);
     before.Restore();
     if (!ok)
         return;
@@ -484,7 +484,7 @@ void menusetup(HWND hWnd)
     InitOfn(ofn, hWnd, f, file, title);
     ofn.lpstrTitle = "View File Selection";
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER;
-    int ok = GetOpenFileNameA(&ofn);
+    int ok = FeGetOpenFileName(&ofn);
     before.Restore();
     if (!ok)
         return;

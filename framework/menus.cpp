@@ -22,6 +22,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 int bHelpFlag;
 UINT_PTR hHelpMenu;
@@ -39,6 +40,30 @@ BOOL FeWinHelp(HWND hWnd, const char *file, UINT command, ULONG_PTR data)
     return WinHelpA(hWnd, file, command, data);
 }
 
+UINT FeWinExec(const char *cmdline, UINT show)
+{
+    if (!batchrun)
+        return WinExec(cmdline, show);
+    // WinExec waits until the started program is idle (or has ended); the
+    // batch run, which ends next, needs it started and nothing more.
+    std::string cmd = cmdline ? cmdline : "";
+    std::vector<char> buf(cmd.begin(), cmd.end());
+    buf.push_back(0);
+    STARTUPINFOA si;
+    memset(&si, 0, sizeof si);
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = (WORD)show;
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessA(0, buf.data(), 0, 0, FALSE, 0, 0, 0, &si, &pi)) {
+        DWORD e = GetLastError();
+        return e < 32 ? (UINT)e : ERROR_BAD_FORMAT;
+    }
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return 33;
+}
+
 void StartEngine(const char *inputname)
 {
     std::string error;
@@ -47,7 +72,7 @@ void StartEngine(const char *inputname)
         FrameworkBox(hWndMain, error.c_str(), "Error", MB_OK | MB_ICONSTOP);
         return;
     }
-    if (WinExec(DECK_ENGINE, SW_SHOWMINNOACTIVE) <= 31)
+    if (FeWinExec(DECK_ENGINE, SW_SHOWMINNOACTIVE) <= 31)
         FrameworkBox(hWndMain, "The engine " DECK_ENGINE " could not be started.", "Error", MB_OK | MB_ICONSTOP);
 }
 

@@ -72,6 +72,10 @@ void BatchBoxesToLog(BOOL on);
 // A failure is reported in an "Error" box (the batch run: the error log).
 void StartEngine(const char *inputname);
 
+// WinExec; in the batch run the program is started without waiting until
+// it is idle.  WinExec's result: above 31 when the program was started.
+UINT FeWinExec(const char *cmdline, UINT show);
+
 // Starts a program, or shows the running copy whose window class is the
 // first word of cmdline.  The window of that copy, or WinExec's result.
 UINT_PTR SmartWinExec(const char *cmdline, UINT show);

@@ -54,70 +54,93 @@ void startdate(long *jday, float *tmday, float delta)
 
 // --- The first event --------------------------------------------------------------------
 
+FirstEvent::FirstEvent(const IntHeader &h, int inlet, int pollut, long bdate, float btime, long edate, float etime,
+                       float base)
+    : inlet_(inlet), pollut_(pollut), haspoll_(pollut >= 0 && pollut < h.nq()), bdate_(bdate), edate_(edate),
+      btime_(btime), etime_(etime), base_(base), qconv_(h.qconv)
+{
+}
+
+int FirstEvent::Take(IntStepReader &r)
+{
+    long jday = r.jday();
+    float tm = r.tmday();
+    if (BeforePeriod(jday, tm, bdate_, btime_) || jday > edate_)
+        return 1;
+    if (jday == edate_ && tm > etime_)
+        return 0;
+    double q = r.Flow();
+    double load = haspoll_ ? r.Load(pollut_) : 0.0;
+    if (lookahead_ && q > 0) {
+        float d, q1;
+        if (r.Peek(inlet_, &d, &q1) != 1)
+            return INT_SHORT;
+        lookdelta_ = d;
+        if (!(q1 < q))
+            lookahead_ = false;
+    }
+    const double base = base_, qs = qs_;
+    bool wet = q > base;
+    double step = r.delta();
+    EventRecord &e = ev_;
+    if (wet && !prevwet_) {
+        if (found_)
+            return 0;
+        if (qs == 0)
+            step = lookdelta_;
+        double t = Quotient(step * (q - base), q - qs);
+        e.flowp = (q - base) * t / 2;
+        e.durat = t;
+        e.pollp = Quotient(load * (q - base) * t, 2 * q);
+        e.evday = jday;
+        e.evtime = tm;
+        startdate(&e.evday, &e.evtime, (float)t);
+        found_ = true;
+    } else if (wet) {
+        e.flowp += ((q - base) + (qs - base)) * step / 2;
+        e.durat += step;
+        e.pollp += (Quotient(load * (q - base), q) + Quotient(prevload_ * (qs - base), qs)) * step / 2;
+    } else if (prevwet_) {
+        double t = Quotient(step * (qs - base), qs - q);
+        e.flowp += (qs - base) * t / 2;
+        e.durat += t;
+        e.pollp += Quotient(prevload_ * (qs - base) * t, 2 * qs);
+    }
+    qs_ = q;
+    prevload_ = load;
+    prevwet_ = wet;
+    return 1;
+}
+
+void FirstEvent::Finish()
+{
+    if (found_)
+        ev_.emc = (float)Quotient(ev_.pollp, ev_.flowp * qconv_);
+}
+
 int load_emc(IntStepReader &r, int inlet, int pollut, long bdate, float btime, long edate, float etime,
              float base)
 {
-    event = EventRecord();
     r.Rewind();
-    const IntHeader &h = r.Header();
-    const bool haspoll = pollut >= 0 && pollut < h.nq();
-    bool prevwet = false, lookahead = true, found = false;
-    double qs = 0, prevload = 0;
-    float lookdelta = 0;
+    FirstEvent f(r.Header(), inlet, pollut, bdate, btime, edate, etime, base);
+    int rc = 1;
     for (;;) {
         int k = r.Next(inlet);
         if (k == 0)
             break;
-        if (k != 1)
-            return k;
-        long jday = r.jday();
-        float tm = r.tmday();
-        if (BeforePeriod(jday, tm, bdate, btime) || jday > edate)
-            continue;
-        if (jday == edate && tm > etime)
+        if (k == 1)
+            k = f.Take(r);
+        if (k == 0)
             break;
-        double q = r.Flow();
-        double load = haspoll ? r.Load(pollut) : 0.0;
-        if (lookahead && q > 0) {
-            float d, q1;
-            if (r.Peek(inlet, &d, &q1) != 1)
-                return INT_SHORT;
-            lookdelta = d;
-            if (!(q1 < q))
-                lookahead = false;
+        if (k != 1) {
+            rc = k;
+            break;
         }
-        bool wet = q > base;
-        double step = r.delta();
-        if (wet && !prevwet) {
-            if (found)
-                break;
-            if (qs == 0)
-                step = lookdelta;
-            double t = Quotient(step * (q - base), q - qs);
-            event.flowp = (q - base) * t / 2;
-            event.durat = t;
-            event.pollp = Quotient(load * (q - base) * t, 2 * q);
-            event.evday = jday;
-            event.evtime = tm;
-            startdate(&event.evday, &event.evtime, (float)t);
-            found = true;
-        } else if (wet) {
-            event.flowp += ((q - base) + (qs - base)) * step / 2;
-            event.durat += step;
-            event.pollp += (Quotient(load * (q - base), q) + Quotient(prevload * (qs - base), qs)) * step / 2;
-        } else if (prevwet) {
-            double t = Quotient(step * (qs - base), qs - q);
-            event.flowp += (qs - base) * t / 2;
-            event.durat += t;
-            event.pollp += Quotient(prevload * (qs - base) * t, 2 * qs);
-        }
-        qs = q;
-        prevload = load;
-        prevwet = wet;
     }
-    if (found)
-        event.emc = (float)Quotient(event.pollp, event.flowp * h.qconv);
-    return 1;
+    if (rc == 1)
+        f.Finish();
+    event = f.Event();
+    return rc;
 }
 
 int load_emc(const char *int_file, int inlet, int pollut, long bdate, float btime, long edate, float etime,
@@ -134,21 +157,22 @@ int load_emc(const char *int_file, int inlet, int pollut, long bdate, float btim
 
 // --- Predicted values -------------------------------------------------------------------
 
-void gr_match(IntStepReader &r, const double *times, int n, int first, int graphtype, int inlet, int poll,
-              float *out)
+namespace {
+
+// The answers of gr_match, in one pass over the steps of the period that
+// next(&step) hands out in file order (1, or -1 after the last of them, -2
+// after a failed read).
+template <class NextStep>
+void MatchTimes(NextStep next, const double *times, int n, int first, int graphtype, float *out)
 {
     if (n <= 0)
         return;
-    struct Step {
-        double t;
-        float q, v;
-    };
     // What asking for one time from the file's start meets: the first step
     // of the period at or after it (or the result -1 or -2 instead), and the
     // step of the period just before that one, when there is one.
     struct Answer {
         int code = 0;  // 1 found, -1, -2
-        Step at{}, before{};
+        MatchStep at{}, before{};
         bool hasBefore = false;
     };
     std::vector<Answer> answer((size_t)n);
@@ -157,35 +181,22 @@ void gr_match(IntStepReader &r, const double *times, int n, int first, int graph
         order[(size_t)i] = i;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return times[a] < times[b]; });
 
-    // One pass over the steps.  A time is answered by the first step whose
-    // time reaches it; the times still waiting all lie beyond every step
-    // passed, so in ascending order they are answered from the front.
-    r.Rewind();
-    const bool haspoll = poll >= 0 && poll < r.Header().nq();
-    size_t next = 0;
-    Step prev{};
+    // A time is answered by the first step whose time reaches it; the times
+    // still waiting all lie beyond every step passed, so in ascending order
+    // they are answered from the front.
+    size_t at = 0;
+    MatchStep prev{};
     bool hasPrev = false;
     int end = -1;
-    while (next < order.size()) {
-        int k = r.Next(inlet);
-        if (k == 0)
-            break;
+    while (at < order.size()) {
+        MatchStep s;
+        int k = next(&s);
         if (k != 1) {
-            end = -2;
+            end = k;
             break;
         }
-        long jday = r.jday();
-        float tm = r.tmday();
-        if (BeforePeriod(jday, tm, bdate, btime))
-            continue;
-        if (jday > edate || (jday == edate && tm > etime))
-            break;
-        Step s;
-        s.t = dayhours(jday, tm);
-        s.q = r.Flow();
-        s.v = graphtype == 1 ? s.q : s.q == 0 ? 0.0f : (float)((haspoll ? r.Load(poll) : 0.0) / s.q);
-        while (next < order.size() && times[order[next]] <= s.t) {
-            Answer &a = answer[(size_t)order[next++]];
+        while (at < order.size() && times[order[at]] <= s.t) {
+            Answer &a = answer[(size_t)order[at++]];
             a.code = 1;
             a.at = s;
             a.before = prev;
@@ -194,8 +205,8 @@ void gr_match(IntStepReader &r, const double *times, int n, int first, int graph
         prev = s;
         hasPrev = true;
     }
-    for (; next < order.size(); next++) {
-        Answer &a = answer[(size_t)order[next]];
+    for (; at < order.size(); at++) {
+        Answer &a = answer[(size_t)order[at]];
         a.code = end;
         a.before = prev;
         a.hasBefore = hasPrev;
@@ -214,7 +225,7 @@ void gr_match(IntStepReader &r, const double *times, int n, int first, int graph
             out[i] = (float)a.code;
             continue;
         }
-        const Step &s = a.at;
+        const MatchStep &s = a.at;
         const MatchMemory &m = match_memory;
         if (s.t > times[i] && !(first == 1 && i == 0) && s.t != m.tsav) {
             const double dt = times[i] - m.tsav, span = s.t - m.tsav;
@@ -226,6 +237,140 @@ void gr_match(IntStepReader &r, const double *times, int n, int first, int graph
             out[i] = s.v;
         }
     }
+}
+
+// A step's value as gr_match and the graph take it: the flow, or the
+// concentration (0 without flow).
+float StepValue(int graphtype, float q, double load) { return graphtype == 1 ? q : q == 0 ? 0.0f : (float)(load / q); }
+
+}  // namespace
+
+void gr_match(IntStepReader &r, const double *times, int n, int first, int graphtype, int inlet, int poll,
+              float *out)
+{
+    if (n <= 0)
+        return;
+    r.Rewind();
+    const bool haspoll = poll >= 0 && poll < r.Header().nq();
+    auto next = [&](MatchStep *s) {
+        for (;;) {
+            int k = r.Next(inlet);
+            if (k == 0)
+                return -1;
+            if (k != 1)
+                return -2;
+            long jday = r.jday();
+            float tm = r.tmday();
+            if (BeforePeriod(jday, tm, bdate, btime))
+                continue;
+            if (jday > edate || (jday == edate && tm > etime))
+                return -1;
+            s->t = dayhours(jday, tm);
+            s->q = r.Flow();
+            s->v = StepValue(graphtype, s->q, haspoll ? r.Load(poll) : 0.0);
+            return 1;
+        }
+    };
+    MatchTimes(next, times, n, first, graphtype, out);
+}
+
+// --- The calibration's share of the graph's pass ----------------------------------------
+
+CalibPass calib_pass;
+
+void CalibPass::Begin(int graphtype, int inlet, int poll, int rc, const IntHeader &h)
+{
+    *this = CalibPass();
+    valid_ = true;
+    opened_ = rc == 1;
+    graphtype_ = graphtype;
+    inlet_ = inlet;
+    poll_ = graphtype == 1 ? 0 : poll;
+    file_ = intfile;
+    bdate_ = bdate, btime_ = btime, edate_ = edate, etime_ = etime;
+    if (!opened_)
+        return;
+    haspoll_ = poll >= 0 && poll < h.nq();
+    matching_ = true;
+    // The event mean concentration of a pollutograph's comparison table.
+    if (graphtype == 2) {
+        ev_ = FirstEvent(h, inlet, poll, bdate, btime, edate, etime, 0);
+        evon_ = true;
+    }
+}
+
+void CalibPass::Take(IntStepReader &r)
+{
+    if (matching_) {
+        long jday = r.jday();
+        float tm = r.tmday();
+        if (BeforePeriod(jday, tm, bdate_, btime_)) {
+        } else if (jday > edate_ || (jday == edate_ && tm > etime_)) {
+            matching_ = false;
+            matchend_ = -1;
+        } else if (steps_.size() >= PLOT_MAX_POINTS) {
+            // The graph's points end here: gr_match answers the times of
+            // the points it drew before this step.
+            matching_ = false;
+            bounded_ = true;
+        } else {
+            MatchStep s;
+            s.t = dayhours(jday, tm);
+            s.q = r.Flow();
+            s.v = StepValue(graphtype_, s.q, haspoll_ ? r.Load(poll_) : 0.0);
+            maxt_ = steps_.empty() ? s.t : std::max(maxt_, s.t);
+            steps_.push_back(s);
+        }
+    }
+    if (evon_) {
+        int k = ev_.Take(r);
+        if (k != 1) {
+            evon_ = false;
+            if (k == 0)
+                ev_.Finish();
+        }
+    }
+}
+
+void CalibPass::End(int k)
+{
+    if (matching_)
+        matchend_ = k == 0 ? -1 : -2;
+    matching_ = false;
+    if (evon_ && k == 0)
+        ev_.Finish();
+    evon_ = false;
+}
+
+const CalibPass *CalibPass::Use(int graphtype, int inlet, int poll)
+{
+    bool mine = valid_ && !Reading() && graphtype == graphtype_ && inlet == inlet_ &&
+                (graphtype == 1 ? 0 : poll) == poll_ && file_ == intfile && bdate_ == bdate && btime_ == btime &&
+                edate_ == edate && etime_ == etime;
+    valid_ = false;
+    return mine ? this : nullptr;
+}
+
+bool CalibPass::Answers(const double *times, int n) const
+{
+    if (!bounded_)
+        return true;
+    for (int i = 0; i < n; i++)
+        if (!(times[i] <= maxt_))
+            return false;
+    return true;
+}
+
+void CalibPass::Match(const double *times, int n, int first, float *out) const
+{
+    size_t at = 0;
+    auto next = [&](MatchStep *s) {
+        if (at >= steps_.size())
+            return matchend_;
+        *s = steps_[at++];
+        return 1;
+    };
+    MatchTimes(next, times, n, first, graphtype_, out);
 }
 
 // --- The calibration lines ---------------------------------------------------------------
@@ -326,10 +471,23 @@ void observe(GraphFile &fp)
         if (o.inPeriod)
             times.push_back(o.t);
     std::vector<float> predicted(times.size(), -1.0f);
+    const int ntimes = (int)times.size();
+    // What the graph's pass kept; the file is read again only for what it
+    // does not hold.
+    const CalibPass *pass = calib_pass.Use(gtype, inlet, p);
     IntStepReader r;
-    const bool opened = PlotOpen(r) == 1;
-    if (opened)
-        gr_match(r, times.data(), (int)times.size(), 1, gtype, inlet, p, predicted.data());
+    int opened = -1;  // the file opened again: not yet
+    auto reopen = [&] {
+        if (opened < 0)
+            opened = PlotOpen(r) == 1;
+        return opened == 1;
+    };
+    if (pass && pass->Answers(times.data(), ntimes)) {
+        if (pass->Opened())
+            pass->Match(times.data(), ntimes, 1, predicted.data());
+    } else if (reopen()) {
+        gr_match(r, times.data(), ntimes, 1, gtype, inlet, p, predicted.data());
+    }
     n = 0;
     size_t q = 0;
     for (const Observed &o : obs) {
@@ -366,7 +524,9 @@ void observe(GraphFile &fp)
     if (pollut) {
         // The computed event mean concentration: that of the first event,
         // 0 when none was found or the file failed.
-        if (opened)
+        if (pass)
+            event = pass->Opened() ? pass->Event() : EventRecord();
+        else if (reopen())
             load_emc(r, inlet, p, bdate, btime, edate, etime, 0);
         else
             event = EventRecord();

@@ -14,6 +14,9 @@
 #ifndef PLOTCALIB_H
 #define PLOTCALIB_H
 
+#include <string>
+#include <vector>
+
 #include "plotwrite.h"
 #include "rdrunoff.h"
 
@@ -31,6 +34,32 @@ struct EventRecord {
     float emc = 0;       // event mean concentration: pollp / (flowp x qconv)
 };
 extern EventRecord event;
+
+// The first wet event as the steps of a location come, one at a time: the
+// state of load_emc, so that the graph's own pass over the file can find it.
+class FirstEvent {
+public:
+    FirstEvent() = default;
+    FirstEvent(const IntHeader &h, int inlet, int pollut, long bdate, float btime, long edate, float etime,
+               float base);
+    // The step r has just read (with Next(inlet)): 1 to go on, 0 when the
+    // reading is over, INT_SHORT when the look-ahead finds no whole step.
+    int Take(IntStepReader &r);
+    // The reading over with no failure: the event mean concentration.
+    void Finish();
+    const EventRecord &Event() const { return ev_; }
+
+private:
+    EventRecord ev_;
+    int inlet_ = 0, pollut_ = 0;
+    bool haspoll_ = false;
+    long bdate_ = 0, edate_ = 0;
+    float btime_ = 0, etime_ = 0, base_ = 0;
+    float qconv_ = 0;
+    bool prevwet_ = false, lookahead_ = true, found_ = false;
+    double qs_ = 0, prevload_ = 0;
+    float lookdelta_ = 0;
+};
 
 // Finds the first wet event (flow above `base`) of the period at location
 // inlet and fills `event` (cleared first; emc 0 when no event was found or
@@ -71,5 +100,61 @@ extern MatchMemory match_memory;
 // questions would.
 void gr_match(IntStepReader &r, const double *times, int n, int first, int graphtype, int inlet, int poll,
               float *out);
+
+// A step of the period as gr_match compares it: time (hours), flow, and
+// the graph's value (the flow, or the concentration).
+struct MatchStep {
+    double t;
+    float q, v;
+};
+
+// The calibration's share of the graph's pass over the interface file, so
+// that a calibration run reads the file once: while gr_line computes the set
+// of a calibration run it keeps the steps that gr_match would meet (those of
+// the graph's points: 16 bytes a step, at most 900) and follows the first
+// event (a pollutograph's), reading on beyond the graph's last point as far
+// as load_emc would.  observe takes it, once, when it is of observe's own
+// file, inlet, pollutant and period, and otherwise reads the file again.
+class CalibPass {
+public:
+    // A new pass of gr_line's set (the selection's period, intfile): rc is
+    // the result of opening the file, h its header when rc is 1.
+    void Begin(int graphtype, int inlet, int poll, int rc, const IntHeader &h);
+    // Each step gr_line reads with Next(inlet), in file order.
+    void Take(IntStepReader &r);
+    // Whether the pass needs further steps.
+    bool Reading() const { return matching_ || evon_; }
+    // The reading over: 0 at the file's end, else the reader's failure.
+    void End(int k);
+
+    // The pass of this selection, or null; what it holds is handed out once.
+    const CalibPass *Use(int graphtype, int inlet, int poll);
+    bool Opened() const { return opened_; }
+    // Whether the steps kept answer every one of the n times, and the
+    // answers (gr_match's results, match_memory left as it leaves it).
+    bool Answers(const double *times, int n) const;
+    void Match(const double *times, int n, int first, float *out) const;
+    // The first event as load_emc leaves it.
+    const EventRecord &Event() const { return ev_.Event(); }
+
+private:
+    bool valid_ = false, opened_ = false;
+    int graphtype_ = 0, inlet_ = 0, poll_ = 0;
+    std::string file_;
+    long bdate_ = 0, edate_ = 0;
+    float btime_ = 0, etime_ = 0;
+    bool haspoll_ = false;
+    // The pairing: the steps kept, and how the period ended after them
+    // (-1 its end or the file's, -2 a failed read); bounded when more steps
+    // of the period follow than were kept.
+    std::vector<MatchStep> steps_;
+    bool matching_ = false, bounded_ = false;
+    int matchend_ = -1;
+    double maxt_ = 0;
+    // The first event.
+    FirstEvent ev_;
+    bool evon_ = false;
+};
+extern CalibPass calib_pass;
 
 #endif

@@ -157,7 +157,7 @@ void DrawSelections(int n)
     } else if (graphs == 0) {
         FeMessage(hWndMain, kNoGraph, "Run Graphics", MB_OK | MB_ICONSTOP);
     } else if (DeckWriteFile(PLOT_COMMAND_FILE, text, &error)) {
-        WinExec(PLOT_VIEWER, SW_SHOWNORMAL);
+        FeWinExec(PLOT_VIEWER, SW_SHOWNORMAL);
     } else {
         error += " The graph display program was not started.";
         FeMessage(hWndMain, error.c_str(), "Run Graphics", MB_OK | MB_ICONSTOP);

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "daynum.h"
+#include "plotcalib.h"
 #include "plotstate.h"
 #include "strutil.h"
 
@@ -152,9 +153,14 @@ int gr_line(GraphFile &outf, int iset, int graphtype, int inlet, int poll)
     ClearResults();
     IntStepReader r;
     int rc = PlotOpen(r);
+    const IntHeader &h = r.Header();
+    // A calibration run reads the file once: what it needs besides the set
+    // is taken from this pass.
+    CalibPass *pass = calibrate ? &calib_pass : nullptr;
+    if (pass)
+        pass->Begin(graphtype, inlet, poll, rc, h);
     if (rc != 1)
         return rc;
-    const IntHeader &h = r.Header();
     const int metric = intinfo.metric;
     const bool haspoll = poll >= 0 && poll < h.nq();
     const long kind = haspoll ? h.ndim[poll] : 2;
@@ -162,20 +168,26 @@ int gr_line(GraphFile &outf, int iset, int graphtype, int inlet, int poll)
 
     double prevflow = 0, prevload = 0;
     int n = 0;
-    for (;;) {
+    bool taking = true;  // the set takes points
+    int end = 0;         // how the reading ended: 0 at the file's end
+    while (taking || (pass && pass->Reading())) {
         int k = r.Next(inlet);
-        if (k == 0)
-            break;
         if (k != 1) {
-            ClearResults();
-            return k;
+            end = k;
+            break;
         }
+        if (pass)
+            pass->Take(r);
+        if (!taking)
+            continue;
         long jday = r.jday();
         double tm = r.tmday();
         if (jday < bdate || (jday == bdate && tm < btime))
             continue;
-        if ((jday == edate && tm > etime) || jday > edate || n >= PLOT_MAX_POINTS)
-            break;
+        if ((jday == edate && tm > etime) || jday > edate || n >= PLOT_MAX_POINTS) {
+            taking = false;
+            continue;
+        }
 
         double flow = r.Flow();
         double load = haspoll ? r.Load(poll) : 0.0;
@@ -208,6 +220,12 @@ int gr_line(GraphFile &outf, int iset, int graphtype, int inlet, int poll)
         prevflow = flow;
         prevload = load;
         n++;
+    }
+    if (pass)
+        pass->End(end);
+    if (taking && end != 0) {
+        ClearResults();
+        return end;
     }
     npoints = n;
     if (n == 0) {

@@ -82,7 +82,10 @@ std::string PlotFormat(const char *fmt, ...)
 // results of the last set (plotstate.h), and appends it to outf: with iset 1
 // the graph header first.  1 when written; INT_CANNOT_OPEN, INT_SHORT or
 // INT_BEYOND (also for an inlet outside the file's locations) when nothing
-// was written, the results then cleared.
+// was written, the results then cleared.  In a calibration run the same
+// pass over the file fills what the calibration lines take from it
+// (calib_pass, plotcalib.h), reading on after the set's last point as far
+// as the first event needs.
 int gr_line(GraphFile &outf, int iset, int graphtype, int inlet, int poll);
 
 #endif

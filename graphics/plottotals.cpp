@@ -75,6 +75,8 @@ int gr_totals(GraphFile &outf, int iset, int graphtype, int inlet, int poll, int
     bool prevwet = false, lookahead = true, newperiod = true, finished = false;
 
     long lastbar = cur;  // the period of the last bar (labelled at the end)
+    bool indexed = false;
+    long indexday = 0, index = 0;
     auto bar = [&](double value) {
         fa[bars++] = (float)value;
         lastbar = cur;
@@ -88,7 +90,13 @@ int gr_totals(GraphFile &outf, int iset, int graphtype, int inlet, int poll, int
             npoints = 0;
             return k;
         }
-        long s = PeriodIndex(r.jday(), kind);
+        // The period changes with the day number only.
+        if (!indexed || r.jday() != indexday) {
+            indexed = true;
+            indexday = r.jday();
+            index = PeriodIndex(indexday, kind);
+        }
+        const long s = index;
         if (s < first)
             continue;
         double flow = r.Flow();

@@ -24,6 +24,12 @@ namespace {
 // every location, or one location of many steps, costs one system call per
 // buffer and not one per value.
 const size_t kBufferBytes = 256 * 1024;
+// A memory block's buffer: small, so that the refills of a large file are
+// taken on small blocks too (the fuzzing reads memory); a record larger than
+// it makes it grow.
+const size_t kMemoryBufferBytes = 256;
+// Where a file stands when it is not known.
+const uint64_t kUnknownPos = ~(uint64_t)0;
 
 bool ReadText(IntSource &src, size_t n, std::string *out)
 {
@@ -35,7 +41,18 @@ bool ReadText(IntSource &src, size_t n, std::string *out)
 
 // --- IntSource -------------------------------------------------------------------
 
-bool IntSource::Open(const char *path)
+namespace {
+
+// Room for n bytes from a 64-byte boundary and up to 63 bytes more.
+unsigned char *Aligned(std::vector<unsigned char> &store, size_t n)
+{
+    store.resize(n + 128);
+    return store.data() + (64 - (uintptr_t)store.data() % 64) % 64;
+}
+
+}  // namespace
+
+bool IntSource::Open(const char *path, size_t buffer)
 {
     Close();
     if (!path || !*path)
@@ -55,12 +72,12 @@ bool IntSource::Open(const char *path)
         return false;
     }
     file_ = f;
+    filepos_ = 0;
     size_ = (uint64_t)end;
-    // Aligned to 64 bytes: on some machines the system copies a file's
-    // bytes into an unaligned buffer several times slower.
-    bufsize_ = size_ < kBufferBytes ? (size_t)size_ : kBufferBytes;
-    store_.resize(bufsize_ + 64);
-    buf_ = store_.data() + (64 - (uintptr_t)store_.data() % 64) % 64;
+    if (buffer == 0)
+        buffer = kBufferBytes;
+    bufsize_ = size_ < buffer ? (size_t)size_ : buffer;
+    base_ = buf_ = Aligned(store_, bufsize_);
     return true;
 }
 
@@ -69,6 +86,8 @@ void IntSource::Attach(const void *data, size_t size)
     Close();
     mem_ = (const unsigned char *)data;
     size_ = data ? size : 0;
+    bufsize_ = size_ < kMemoryBufferBytes ? (size_t)size_ : kMemoryBufferBytes;
+    base_ = buf_ = Aligned(store_, bufsize_);
 }
 
 void IntSource::Close()
@@ -80,23 +99,74 @@ void IntSource::Close()
     size_ = pos_ = bufpos_ = 0;
     buflen_ = 0;
     store_.clear();
-    buf_ = nullptr;
+    base_ = buf_ = nullptr;
     bufsize_ = 0;
+    unit_ = 0;
+    filepos_ = kUnknownPos;
 }
 
-// Refills the buffer from pos with at least `need` bytes.
+bool IntSource::Load(uint64_t pos, void *out, size_t n)
+{
+    if (mem_) {
+        memcpy(out, mem_ + pos, n);
+        return true;
+    }
+    filepos_ = kUnknownPos;
+    return file_ && FE_FSEEK(file_, (long long)pos, SEEK_SET) == 0 && fread(out, 1, n, file_) == n;
+}
+
+// Refills the buffer from pos with at least `need` bytes (need at most what
+// remains from pos).
 bool IntSource::Fill(uint64_t pos, size_t need)
 {
     buflen_ = 0;
-    if (FE_FSEEK(file_, (long long)pos, SEEK_SET) != 0)
-        return false;
-    uint64_t want = size_ - pos;
-    if (want > bufsize_)
-        want = bufsize_;
-    size_t got = fread(buf_, 1, (size_t)want, file_);
     bufpos_ = pos;
-    buflen_ = got;
-    return got >= need;
+    if (need > bufsize_) {
+        bufsize_ = need;
+        base_ = Aligned(store_, bufsize_);
+    }
+    // The bytes stand as far from a 64-byte boundary as in the file: the
+    // system copies them faster than across two alignments.
+    buf_ = base_ + pos % 64;
+    uint64_t want = size_ - pos;
+    if (want > bufsize_) {
+        want = bufsize_;
+        if (unit_ > 0 && want / unit_ > 1)
+            want -= want % unit_;
+        if (want < need)
+            want = need;
+    }
+    if (mem_) {
+        memcpy(buf_, mem_ + pos, (size_t)want);
+        buflen_ = (size_t)want;
+    } else if (file_ && (pos == filepos_ || FE_FSEEK(file_, (long long)pos, SEEK_SET) == 0)) {
+        // Refills one after the other need no seek.
+        buflen_ = fread(buf_, 1, (size_t)want, file_);
+        filepos_ = buflen_ == want ? pos + want : kUnknownPos;
+    }
+    return buflen_ >= need;
+}
+
+const unsigned char *IntSource::View(uint64_t pos, size_t n)
+{
+    if (pos > size_ || n > size_ - pos)
+        return nullptr;
+    if (pos >= bufpos_ && pos + n <= bufpos_ + buflen_)
+        return buf_ + (pos - bufpos_);
+    if (!Fill(pos, n))
+        return nullptr;
+    return buf_;
+}
+
+bool IntSource::ReadAt(uint64_t pos, void *out, size_t n)
+{
+    if (pos > size_ || n > size_ - pos)
+        return false;
+    if (pos >= bufpos_ && pos + n <= bufpos_ + buflen_) {
+        memcpy(out, buf_ + (pos - bufpos_), n);
+        return true;
+    }
+    return Load(pos, out, n);
 }
 
 bool IntSource::Read(void *out, size_t n)
@@ -105,25 +175,15 @@ bool IntSource::Read(void *out, size_t n)
         return false;
     if (n == 0)
         return true;
-    if (mem_) {
-        memcpy(out, mem_ + pos_, n);
-    } else if (file_) {
-        bool inside = pos_ >= bufpos_ && pos_ + n <= bufpos_ + buflen_;
-        if (!inside) {
-            if (n > bufsize_) {
-                // Larger than the buffer: straight into the caller's memory.
-                buflen_ = 0;
-                if (FE_FSEEK(file_, (long long)pos_, SEEK_SET) != 0 || fread(out, 1, n, file_) != n)
-                    return false;
-                pos_ += n;
-                return true;
-            }
-            if (!Fill(pos_, n))
-                return false;
-        }
-        memcpy(out, buf_ + (pos_ - bufpos_), n);
+    if (n > bufsize_) {
+        // Larger than the buffer: straight into the caller's memory.
+        if (!ReadAt(pos_, out, n))
+            return false;
     } else {
-        return false;
+        const unsigned char *p = View(pos_, n);
+        if (!p)
+            return false;
+        memcpy(out, p, n);
     }
     pos_ += n;
     return true;
@@ -411,12 +471,13 @@ int IntStepReader::Start(int rc)
     }
     first_ = src_.Pos();
     per_ = (size_t)h_.LocationBytes() / 4;
+    src_.SetUnit((size_t)(8 + h_.StepBytes()));
     return 1;
 }
 
-int IntStepReader::Open(const char *path, int maxqual)
+int IntStepReader::Open(const char *path, int maxqual, size_t buffer)
 {
-    if (!src_.Open(path))
+    if (!src_.Open(path, buffer))
         return Start(INT_CANNOT_OPEN);
     return Start(IntReadHeader(src_, &h_, INT_UPTO_QCONV, maxqual));
 }
@@ -427,39 +488,30 @@ int IntStepReader::OpenMemory(const void *data, size_t size, int maxqual)
     return Start(IntReadHeader(src_, &h_, INT_UPTO_QCONV, maxqual));
 }
 
-// Reads locations from .. from + count - 1 of the next step.
+// Reads the next step whole and holds locations from .. from + count - 1 of
+// it.
 int IntStepReader::ReadStep(int from, int count)
 {
     nvals_ = 0;
     if (src_.Left() < 8)
         return 0;
     // A step is taken whole or not at all.
-    if (src_.Left() < 8 + h_.StepBytes())
+    const uint64_t each = 8 + h_.StepBytes();
+    if (src_.Left() < each)
         return INT_SHORT;
-    uint64_t at = src_.Pos() + 8;
-    uint64_t lb = h_.LocationBytes();
-    unsigned char head[12];
-    size_t bytes = (size_t)(count * lb);
-    raw_.resize(bytes);
-    bool ok = src_.Skip(8) && src_.Read(head, 12) && src_.Skip(from * lb) && src_.Read(raw_.data(), bytes) &&
-              src_.Seek(at + h_.StepBytes());
-    if (!ok)
+    const unsigned char *p = src_.View(src_.Pos(), (size_t)each);
+    if (!p)
         return INT_SHORT;
-    jday_ = LeInt32(head);
-    tmday_ = LeFloat32(head + 4);
-    delta_ = LeFloat32(head + 8);
-    size_t n = bytes / 4;
-    if (vals_.size() < n)
-        vals_.resize(n);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // The file's layout is the machine's own: the values are copied whole.
-    if (n > 0)
-        memcpy(vals_.data(), raw_.data(), n * 4);
-#else
-    for (size_t k = 0; k < n; k++)
-        vals_[k] = LeFloat32(raw_.data() + 4 * k);
-#endif
-    nvals_ = n;
+    src_.Skip(each);
+    // A step a few ahead: its time is asked for soon, and no hardware
+    // prefetch reaches across the pages between the steps.
+    if (src_.Left() >= 4 * each)
+        src_.Prefetch(src_.Pos() + 3 * each + 8);
+    jday_ = LeInt32(p + 8);
+    tmday_ = LeFloat32(p + 12);
+    delta_ = LeFloat32(p + 16);
+    vals_ = p + 20 + (size_t)from * 4 * per_;
+    nvals_ = (size_t)count * per_;
     loc0_ = from;
     steps_++;
     return 1;
@@ -487,13 +539,15 @@ int IntStepReader::Peek(int i, float *delta, float *flow)
 {
     if (i < 0 || i >= h_.locats)
         return INT_BEYOND;
-    uint64_t here = src_.Pos();
+    const uint64_t here = src_.Pos();
     if (src_.Left() < 8)
         return 0;
     if (src_.Left() < 8 + h_.StepBytes())
         return INT_SHORT;
-    bool ok = src_.Seek(here + 8 + 8) && src_.Float32(delta) && src_.Seek(here + 8 + 12 + i * h_.LocationBytes()) &&
-              src_.Float32(flow);
-    src_.Seek(here);
-    return ok ? 1 : INT_SHORT;
+    unsigned char d[4], q[4];
+    if (!src_.ReadAt(here + 8 + 8, d, 4) || !src_.ReadAt(here + 8 + 12 + i * h_.LocationBytes(), q, 4))
+        return INT_SHORT;
+    *delta = LeFloat32(d);
+    *flow = LeFloat32(q);
+    return 1;
 }

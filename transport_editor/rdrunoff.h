@@ -44,6 +44,8 @@
 #include <string>
 #include <vector>
 
+#include "lebytes.h"
+
 // Limits of the readers.
 #define INT_MAX_LOCATIONS 100         // location ids and flows
 #define INT_MAX_POLLUTANTS 10         // the graphics program's pollutant tables
@@ -59,8 +61,9 @@
 
 // --- Bytes of an interface file ----------------------------------------------
 
-// A file (read through one buffer of its own, its size known) or a memory
-// block.  Reads either deliver every byte asked for or fail.
+// A file or a memory block, read through one buffer of its own (a memory
+// block through a small one, so that reading memory refills it as reading a
+// large file does).  Reads either deliver every byte asked for or fail.
 class IntSource {
 public:
     IntSource() = default;
@@ -68,8 +71,10 @@ public:
     IntSource(const IntSource &) = delete;
     IntSource &operator=(const IntSource &) = delete;
 
-    bool Open(const char *path);                   // binary; false when it cannot be opened
-    void Attach(const void *data, size_t size);    // reads a memory block (not copied)
+    // Binary; false when it cannot be opened.  buffer: the buffer's size, 0
+    // for the one the programs use (the fuzzing takes small ones).
+    bool Open(const char *path, size_t buffer = 0);
+    void Attach(const void *data, size_t size);    // reads a memory block (which must outlive the reads)
     void Close();
 
     uint64_t Size() const { return size_; }
@@ -82,18 +87,46 @@ public:
     bool Int32(int32_t *v);
     bool Float32(float *v);
 
+    // The n bytes at pos, in the buffer (refilled when they are not all
+    // there), without moving the read position: valid until the next View,
+    // Read or Close.  Null when fewer than n bytes lie there or the read
+    // fails.
+    const unsigned char *View(uint64_t pos, size_t n);
+    // Copies the n bytes at pos and leaves the buffer as it is (bytes beyond
+    // it are read alone): what a View handed out stays valid.
+    bool ReadAt(uint64_t pos, void *out, size_t n);
+    // Refills read whole multiples of `unit` bytes (a record's size) when
+    // the buffer holds more than one: records read one after the other from
+    // a record's start never lie across the buffer's end.  0: no multiple.
+    void SetUnit(size_t unit) { unit_ = unit; }
+    // A hint that the byte at pos is read soon (nothing when it is not in
+    // the buffer).
+    void Prefetch(uint64_t pos) const
+    {
+#if defined(__GNUC__)
+        if (pos >= bufpos_ && pos < bufpos_ + buflen_)
+            __builtin_prefetch(buf_ + (pos - bufpos_));
+#else
+        (void)pos;
+#endif
+    }
+
 private:
     bool Fill(uint64_t pos, size_t need);
+    bool Load(uint64_t pos, void *out, size_t n);  // straight from the file or block
 
     FILE *file_ = nullptr;
     const unsigned char *mem_ = nullptr;
     uint64_t size_ = 0;
     uint64_t pos_ = 0;
     std::vector<unsigned char> store_;             // holds the buffer
-    unsigned char *buf_ = nullptr;                 // file bytes from bufpos_, 64-byte aligned
+    unsigned char *base_ = nullptr;                // the buffer, 64-byte aligned
+    unsigned char *buf_ = nullptr;                 // bytes from bufpos_: base_ + bufpos_ % 64
     size_t bufsize_ = 0;
     uint64_t bufpos_ = 0;
     size_t buflen_ = 0;
+    size_t unit_ = 0;
+    uint64_t filepos_ = 0;                         // where the file stands
 };
 
 // Integers and reals are decoded and encoded with LeInt32, LeFloat32,
@@ -202,8 +235,8 @@ int getrtime(IntSource &src, long *day_start, float *time_start, long *day_end, 
 // --- Time steps, for the graph writers ------------------------------------------
 
 // Reads the header, then one step after the other: every location's flow and
-// loads, or one location's.  Steps are read in place through the file's
-// buffer; a location's values are reached by moving over the others.
+// loads, or one location's.  A step is read whole into the file's buffer and
+// its values are taken from there, where they lie.
 //
 //   IntStepReader r;
 //   if (r.Open(name) != 1) ...;           // header: r.Header()
@@ -213,9 +246,13 @@ class IntStepReader {
 public:
     // Opens the file (or the memory block) and reads the header with at most
     // maxqual pollutants: 1, INT_CANNOT_OPEN, INT_SHORT or INT_BEYOND.
-    int Open(const char *path, int maxqual = INT_MAX_POLLUTANTS);
+    int Open(const char *path, int maxqual = INT_MAX_POLLUTANTS, size_t buffer = 0);
     int OpenMemory(const void *data, size_t size, int maxqual = INT_MAX_POLLUTANTS);
-    void Close() { src_.Close(); }
+    void Close()
+    {
+        nvals_ = 0;
+        src_.Close();
+    }
     const IntHeader &Header() const { return h_; }
 
     // The next step with every location: 1; 0 when the previous step was the
@@ -228,8 +265,8 @@ public:
     // remain); it may still be cut.
     bool HasNext() const { return src_.Left() >= 8; }
     // The look-ahead: the next step's delta and the flow of location i in it,
-    // without moving on.  1; 0 when there is no next step; INT_SHORT when it
-    // is cut; INT_BEYOND for a bad i.
+    // without moving on (the current step's values stay).  1; 0 when there
+    // is no next step; INT_SHORT when it is cut; INT_BEYOND for a bad i.
     int Peek(int i, float *delta, float *flow);
     // Back to the first step.
     void Rewind();
@@ -252,7 +289,7 @@ private:
         if (i < loc0_ || k >= per_)
             return 0.0f;
         size_t at = (size_t)(i - loc0_) * per_ + k;
-        return at < nvals_ ? vals_[at] : 0.0f;
+        return at < nvals_ ? LeFloat32(vals_ + 4 * at) : 0.0f;
     }
     int Start(int rc);
     int ReadStep(int from, int count);
@@ -261,13 +298,12 @@ private:
     IntHeader h_;
     uint64_t first_ = 0;     // where the first step's separating bytes begin
     size_t per_ = 1;         // values per location
-    int loc0_ = 0;           // first location held in vals_
+    int loc0_ = 0;           // first location held at vals_
     long steps_ = 0;
     int32_t jday_ = 0;
     float tmday_ = 0, delta_ = 0;
-    std::vector<float> vals_;
-    size_t nvals_ = 0;       // values of the last step read
-    std::vector<unsigned char> raw_;
+    const unsigned char *vals_ = nullptr;  // the values of the last step read, in the buffer
+    size_t nvals_ = 0;       // how many
 };
 
 #endif

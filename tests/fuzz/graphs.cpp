@@ -5,14 +5,21 @@
 // may read beyond the data, store beyond its tables, loop without end or
 // write a number that is not one, and every line written must read as the
 // one line it is: texts from the file (names, units, titles) never break one.
+// A calibration run, which takes what it needs from the graph's one pass over
+// the file, writes what it writes when it reads the file again.
 #include "daynum.h"
+#include "file.h"
+#include "globals.h"
+#include "init.h"
 #include "plotcalib.h"
 #include "plotcmd.h"
 #include "plotseries.h"
 #include "plotstate.h"
 #include "plottotals.h"
+#include "storage.h"
 
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -115,6 +122,53 @@ void Check(const std::string &text)
     }
 }
 
+// The observed values grid of the calibration build (screen 3: year,
+// month, day, hour, minute, flow, 10 concentrations), defined once, in a
+// memory file.
+void ObservedGrid()
+{
+    static bool defined;
+    if (defined)
+        return;
+    defined = true;
+    std::string ini = "3 0 0 16 900 0 1 Observed values\n";
+    for (int c = 1; c <= 16; c++)
+        ini += "3 " + std::to_string(c) + " 1 1 12 0 1e9 Value\n";
+    bmemfiles(true);
+    bmemput("CALBA.INI", ini.data(), ini.size());
+    snprintf(inifilename, sizeof inifilename, "CALBA.INI");
+    initarraydef(0);
+}
+
+// Up to six observed rows about the file's first day, from the input's
+// bytes before its last nine.
+void ObservedRows(const uint8_t *data, size_t size, long firstday)
+{
+    int yy, mm, dd;
+    cvjulday(firstday, &yy, &mm, &dd);
+    int rows = size > 60 ? data[size - 10] % 7 : 0;
+    for (int r = 0; r < rows; r++) {
+        const uint8_t *b = data + size - 16 - 6 * r;
+        int cells[7] = {yy, mm, dd + b[0] % 3, b[1] % 24, b[2] % 60, b[3] % 9, b[4] % 40};
+        for (int c = 0; c < 7; c++) {
+            char v[16];
+            if (c == 6 && b[5] % 5 == 0)
+                v[0] = 0;  // missing
+            else
+                snprintf(v, sizeof v, "%d", cells[c]);
+            SetArrayField(3, c + 1, 1, r + 1, v);
+        }
+    }
+    observe_nrows = rows;
+}
+
+bool SameEvent(const EventRecord &a, const EventRecord &b)
+{
+    auto same = [](double x, double y) { return x == y || (x != x && y != y); };
+    return a.evday == b.evday && same(a.evtime, b.evtime) && same(a.durat, b.durat) && same(a.flowp, b.flowp) &&
+           same(a.pollp, b.pollp) && same(a.emc, b.emc);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -172,10 +226,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     }
     default:
-        // A calibration run's command file.
-        calibrate = 1;
-        ninlet = 1;
-        g.text = PlotCommandText(1, toptitle, [&](int) { gtype = 1 + (pick >> 3 & 1); });
+        if (pick >> 5 & 1) {
+            // A calibration run's command file.
+            calibrate = 1;
+            ninlet = 1;
+            g.text = PlotCommandText(1, toptitle, [&](int) { gtype = 1 + (pick >> 3 & 1); });
+            break;
+        }
+        {
+            // A calibration run: the graph, then the calibration lines from
+            // its pass; then the same lines from reading the file again (the
+            // pass is used once), from the same interpolation memory.
+            ObservedGrid();
+            ObservedRows(data, size, d0);
+            calibrate = 1;
+            gtype = 1 + (pick >> 3 & 1);
+            gr_line(g, 1, gtype, 0, lastpoll);
+            const std::string graph = g.text;
+            const MatchMemory before = match_memory;
+            observe(g);
+            const EventRecord once = event;
+            const MatchMemory left = match_memory;
+            match_memory = before;
+            GraphFile again;
+            again.text = graph;
+            observe(again);
+            if (again.text != g.text || !SameEvent(once, event) || memcmp(&left, &match_memory, sizeof left) != 0)
+                __builtin_trap();
+        }
         break;
     }
     Check(g.text);

@@ -332,7 +332,7 @@ void TypeKeys(const std::string &text)
     Pump(3);
 }
 
-int RunProgram(const std::string &program, const std::string &args, DWORD ms)
+int RunProgram(const std::string &program, const std::string &args, DWORD ms, bool started)
 {
     std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));
     std::string path = build + "\\bin\\" + program + ".EXE";
@@ -342,15 +342,31 @@ int RunProgram(const std::string &program, const std::string &args, DWORD ms)
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(path.c_str(), line.data(), 0, 0, FALSE, 0, 0, g_workdir.c_str(), &si, &pi))
+    // In a job of its own, so that the programs it starts can be waited for.
+    HANDLE job = CreateJobObjectA(0, 0);
+    if (!CreateProcessA(path.c_str(), line.data(), 0, 0, FALSE, CREATE_SUSPENDED, 0, g_workdir.c_str(), &si, &pi)) {
+        if (job)
+            CloseHandle(job);
         return -2;
+    }
+    bool injob = job && AssignProcessToJobObject(job, pi.hProcess);
+    ResumeThread(pi.hThread);
     DWORD rc = (DWORD)-1;
     if (WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0)
         GetExitCodeProcess(pi.hProcess, &rc);
     else
         TerminateProcess(pi.hProcess, 99);
+    for (int waited = 0; injob && started && waited < 10000; waited += 10) {
+        JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info;
+        if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info, sizeof info, 0) ||
+            info.ActiveProcesses == 0)
+            break;
+        Sleep(10);
+    }
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
+    if (job)
+        CloseHandle(job);
     return (int)rc;
 }
 

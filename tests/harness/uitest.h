@@ -100,7 +100,10 @@ void TypeKeys(const std::string &text);
 // Runs <program>.EXE of the build's bin folder in the working folder with
 // the given arguments, as a process of its own; its exit code, -1 when it
 // did not end within `ms` (it is then ended), -2 when it could not start.
-int RunProgram(const std::string &program, const std::string &args, DWORD ms = 60000);
+// Unless `started` is false, it returns once the programs that the program
+// started (the stand-ins) have ended too (at most 10 s more): the program
+// itself does not wait for them.
+int RunProgram(const std::string &program, const std::string &args, DWORD ms = 60000, bool started = true);
 
 // The stand-ins run on their own: waits up to `ms` until "standins.log"
 // holds `want`, and gives what it holds.

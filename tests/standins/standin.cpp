@@ -4,13 +4,25 @@
 // "qexec.TEM" held, "qexec.TEM|<first line>"; the graph display program
 // keeps a copy of the graph command file it was started on, "plotview.tmp",
 // as "plotview.seen" ("plotview.seen" is removed when there is none).  Then
-// it ends.
+// it ends; but while a test holds the event "fe.standin.hold" (created, not
+// yet set) it first stays, with the file "<name>.holding" in the current
+// directory, until the event is set: a program that starts it can be seen
+// not to wait for it.
 #include <windows.h>
 #include <stdio.h>
 #include <string.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmd, int)
 {
+    // The file that tells the test it holds stands before the record.
+    HANDLE hold = OpenEventA(SYNCHRONIZE, FALSE, "fe.standin.hold");
+    char holding[64];
+    snprintf(holding, sizeof holding, "%s.holding", STANDIN_NAME);
+    if (hold) {
+        FILE *f = fopen(holding, "wb");
+        if (f)
+            fclose(f);
+    }
     // The copy stands before the record that tells the test the program ran.
     if (strcmp(STANDIN_NAME, "plotview") == 0 && !CopyFileA("plotview.tmp", "plotview.seen", FALSE))
         DeleteFileA("plotview.seen");
@@ -32,5 +44,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmd, int)
         }
     }
     fclose(log);
+    if (hold) {
+        WaitForSingleObject(hold, 60000);
+        CloseHandle(hold);
+        DeleteFileA(holding);
+    }
     return 0;
 }

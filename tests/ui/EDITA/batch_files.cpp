@@ -61,6 +61,23 @@ TEST(EditaBatchFiles, QuotedNamesRunInTheirFolder)
     }
 }
 
+// The engine is started, not waited for: the batch run ends while it runs.
+TEST(EditaBatchFiles, EndsWithoutWaitingForTheEngine)
+{
+    MakeRunFolder("HELD", "HELD.INP");
+    // The stand-in stays until the event is set.
+    HANDLE hold = CreateEventA(0, TRUE, FALSE, "fe.standin.hold");
+    ASSERT_TRUE(hold);
+    EXPECT_EQ(0, ui::RunProgram("EDITA", "/rHELD\\HELD.INP", 20000, false));
+    EXPECT_EQ("qexec|\nqexec.TEM|HELD\n", StandinLog("HELD", "qexec.TEM|"));
+    EXPECT_TRUE(Exists("HELD\\qexec.holding")) << "the engine still runs";
+    SetEvent(hold);
+    for (int i = 0; i < 200 && Exists("HELD\\qexec.holding"); i++)
+        Sleep(50);
+    CloseHandle(hold);
+    EXPECT_EQ("", ui::ReadFile("HELD\\errlog.log"));
+}
+
 // A damaged input or screen definition file is reported, and no deck is
 // written and no engine started.
 TEST(EditaBatchFiles, DamagedFilesGiveNoDeck)

@@ -50,6 +50,21 @@ TEST_F(PlotaBatch, DrawsTheSelectionNamed)
     EXPECT_EQ(ui::ReadFile("sub\\errlog.log"), "");
 }
 
+TEST_F(PlotaBatch, EndsWithoutWaitingForTheGraphDisplay)
+{
+    // The stand-in stays until the event is set.
+    HANDLE hold = CreateEventA(0, TRUE, FALSE, "fe.standin.hold");
+    ASSERT_TRUE(hold);
+    EXPECT_EQ(ui::RunProgram("PLOTA", "/rPLOTA002.INP", 20000, false), 0);
+    EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
+    EXPECT_TRUE(Exists("plotview.holding")) << "the graph display program still runs";
+    SetEvent(hold);
+    for (int i = 0; i < 200 && Exists("plotview.holding"); i++)
+        Sleep(50);
+    CloseHandle(hold);
+    EXPECT_EQ(ui::ReadFile("errlog.log"), "");
+}
+
 TEST_F(PlotaBatch, ASelectionThatFailsItsCheckDrawsNothing)
 {
     // PLOTA002 without its inlet.

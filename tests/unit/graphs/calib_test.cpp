@@ -179,6 +179,133 @@ TEST_F(CalibTest, ComputedAndObservedTimesAcrossANewYearAreElapsedHours)
     EXPECT_EQ(Last(text, 8), (std::vector<std::string>{"27000", "4", "1", "3", "14400", "3", "1", "2"}));
 }
 
+// A calibration run reads the interface file once: the graph's own pass
+// keeps what the pairing and the first event need, so the calibration lines
+// come out with the file gone.  They are those of reading the file again
+// (a second observe: the pass is used once), to the last digit, also for
+// damaged files and periods that end before the file does.
+TEST_F(CalibTest, OneReadOfTheFileGivesTheNumbersOfReadingItAgain)
+{
+    // More steps in the period than a graph holds: 1200 of 5 minutes, a
+    // storm at every third hour.
+    std::string many = "locations 10 11\npollutant TSS mg/l 0\nqconv 0.5\n";
+    for (int s = 0; s < 1200; s++) {
+        float q = s % 36 < 12 ? (float)(s % 36) / 4 : 0.0f;
+        many += "step " + std::to_string(95100 + s / 288) + " " + std::to_string(s % 288 * 300) + " 300 " +
+                std::to_string(q) + " " + std::to_string(q * (float)(10 + s % 5)) + "\n";
+    }
+    // Dry for more steps than a graph holds, then one storm: the first
+    // event lies after the graph's last point.
+    std::string late = "locations 10\npollutant TSS mg/l 0\n";
+    for (int s = 0; s < 1000; s++) {
+        float q = s >= 950 && s < 960 ? (float)(1 + s % 3) : 0.0f;
+        late += "step " + std::to_string(95100 + s / 288) + " " + std::to_string(s % 288 * 300) + " 300 " +
+                std::to_string(q) + " " + std::to_string(q * 7) + "\n";
+    }
+    // One event, from 1 to 3 o'clock, with falling flow: the look-ahead
+    // stays on.
+    const std::string one = "locations 10\npollutant TSS mg/l 0\nqconv 0.5\n"
+                            "step 95100 0 3600 0 0\nstep 95100 3600 3600 3 30\nstep 95100 7200 3600 2 30\n"
+                            "step 95100 10800 3600 0 0\nstep 95100 14400 3600 0 0\nstep 95100 18000 3600 0 0\n"
+                            "step 95100 21600 3600 0 0\n";
+    // A step cut at its end.
+    auto cut = [](const std::string &d) {
+        std::string b = ifx::Int(d);
+        return b.substr(0, b.size() - 6);
+    };
+    const std::string twoinlets = "locations 10 11\n" + std::string(kQuality).substr(strlen("locations 10\n"));
+    using Rows = std::vector<std::vector<std::string>>;
+    const Rows hourly = {{"95", "4", "10", "1", "0", "1", "10"}, {"95", "4", "10", "2", "20", "3", "20"},
+                         {"95", "4", "10", "5", "30", "1", "5"}, {"95", "4", "10", "9", "0", "2", ""},
+                         {"95", "4", "9", "23", "0", "2", "3"}};
+    struct Case {
+        const char *name;
+        std::string bytes;
+        int type;
+        long bday;
+        int bhour;
+        long eday;
+        int ehour;
+        Rows rows;
+        bool twoinlets = false;
+    } cases[] = {
+        {"hydrograph", ifx::Int(kHydro), 1, 95100, 0, 95100, 23, hourly},
+        {"pollutograph: the second event ends the reading", ifx::Int(kQuality), 2, 95100, 0, 95100, 23, hourly},
+        {"the period starts inside the first event", ifx::Int(kQuality), 2, 95100, 2, 95100, 23, hourly},
+        {"flow falling to the file's last step: nothing to read ahead",
+         ifx::Int("locations 10\npollutant TSS mg/l 0\nstep 95100 0 3600 3 30\nstep 95100 3600 3600 2 20\n"
+                  "step 95100 7200 3600 1 10\n"),
+         2, 95100, 0, 95100, 23, hourly},
+        {"more steps than points", ifx::Int(many), 2, 95100, 0, 95104, 23,
+         {{"95", "4", "10", "0", "7", "2", "10"}, {"95", "4", "12", "13", "12", "1", "9"},
+          {"95", "4", "13", "2", "53", "1", "4"}, {"95", "4", "13", "3", "0", "1", "4"},
+          {"95", "4", "13", "9", "0", "1", "4"}}},
+        {"hydrograph of more steps than points", ifx::Int(many), 1, 95100, 0, 95104, 23,
+         {{"95", "4", "10", "0", "7", "2"}, {"95", "4", "13", "2", "53", "1"}}},
+        {"the first event after the graph's last point", ifx::Int(late), 2, 95100, 0, 95104, 23,
+         {{"95", "4", "10", "0", "7", "2", "10"}, {"95", "4", "12", "10", "0", "1", "9"}}},
+        {"one event, the reading on beyond the graph to a cut step", cut(one + "step 95101 0 3600 1 5\nstep 95101 3600 3600 1 5\n"),
+         2, 95100, 0, 95100, 23, hourly},
+        {"the period ends before the file: no reading to its cut step",
+         cut(one + "step 95100 25200 3600 0 0\nstep 95100 28800 3600 1 5\n"), 2, 95100, 0, 95100, 6, hourly},
+        {"a step of the period after a later one, the file's last: nothing to read ahead",
+         ifx::Int(one + "step 95101 0 3600 0 0\nstep 95100 23000 3600 2 20\n"), 2, 95100, 0, 95100, 23, hourly},
+        {"cut inside the period: no graph, the event up to the cut", cut(one), 2, 95100, 0, 95100, 23, hourly},
+        {"two inlets: the file is read again", ifx::Int(twoinlets), 2, 95100, 0, 95100, 23, hourly, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        intfile = ifx::Write(dir_ + "EDITA001.INT", c.bytes);
+        gtype = c.type;
+        Period(c.bday, c.bhour, c.eday, c.ehour);
+        if (c.twoinlets)
+            Inlets({0, 1});
+        else
+            Inlets({0});
+        for (size_t r = 0; r < c.rows.size(); r++)
+            for (size_t k = 0; k < c.rows[r].size(); k++) {
+                char b[32];
+                snprintf(b, sizeof b, "%s", c.rows[r][k].c_str());
+                SetArrayField(3, (int)k + 1, 1, (int)r + 1, b);
+            }
+        observe_nrows = (int)c.rows.size();
+        const MatchMemory before{dayhours(95100, 0) + 0.5, 1.5f, 4.0f};
+        match_memory = before;
+        event = EventRecord();
+        GraphFile g;
+        if (gtype == 1)
+            hydrograph(g);
+        else
+            pollotograph(g);
+        const std::string graph = g.text;
+        if (!c.twoinlets) {
+            ASSERT_EQ(rename(intfile.c_str(), (intfile + ".away").c_str()), 0);
+        }
+        observe(g);
+        if (!c.twoinlets) {
+            ASSERT_EQ(rename((intfile + ".away").c_str(), intfile.c_str()), 0);
+        }
+        const EventRecord once = event;
+        const MatchMemory left = match_memory;
+
+        match_memory = before;
+        event = EventRecord();
+        GraphFile again;
+        again.text = graph;
+        observe(again);
+        EXPECT_EQ(g.text, again.text);
+        EXPECT_EQ(once.evday, event.evday);
+        EXPECT_EQ(once.evtime, event.evtime);
+        EXPECT_EQ(once.durat, event.durat);
+        EXPECT_EQ(once.flowp, event.flowp);
+        EXPECT_EQ(once.pollp, event.pollp);
+        EXPECT_EQ(once.emc, event.emc);
+        EXPECT_EQ(left.tsav, match_memory.tsav);
+        EXPECT_EQ(left.qsav, match_memory.qsav);
+        EXPECT_EQ(left.psav, match_memory.psav);
+    }
+}
+
 // What the predicted value at a time was when every question read the file
 // from its start: the oracle of the one-pass gr_match.
 static float AskedAlone(IntStepReader &r, double time, int first, int graphtype, int inlet, int poll,

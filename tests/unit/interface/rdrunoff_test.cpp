@@ -427,4 +427,51 @@ TEST_F(Interface, LargeFileReadWholeAndOneLocation)
     EXPECT_FLOAT_EQ(t1, (float)((kSteps - 1) % 288 * 300));
 }
 
+// A step's values are read where they lie in the reader's buffer: steps
+// that lie across the buffer's end, and a look-ahead beyond it, leave every
+// value of the current step as it is.  A memory block's buffer is small, a
+// file's large: both are refilled many times here.
+TEST_F(Interface, ValuesOfAStepStayThroughRefillsAndTheLookAhead)
+{
+    IntDesc desc;
+    desc.ids = {1, 2};
+    desc.poll = {{"SS", "mg/l", 0}, {"BOD", "mg/l", 0}};
+    const int kSteps = 7000;  // 308 KB: more than a file's buffer
+    auto value = [](int s, int k) { return (float)(s * 8 + k); };
+    for (int s = 0; s < kSteps; s++) {
+        IntDesc::Step st;
+        st.jday = 90001 + s / 288;
+        st.tmday = (float)(s % 288 * 300);
+        st.delta = (float)(300 + s % 7);
+        for (int k = 0; k < 6; k++)
+            st.v.push_back(value(s, k));
+        desc.steps.push_back(st);
+    }
+    const std::string bytes = IntBytes(desc);
+    const std::string f = ifx::Write(dir + "EDGES.int", bytes);
+    for (bool memory : {true, false}) {
+        SCOPED_TRACE(memory ? "memory" : "file");
+        IntStepReader r;
+        ASSERT_EQ(memory ? r.OpenMemory(bytes.data(), bytes.size()) : r.Open(f.c_str()), 1);
+        int bad = 0;
+        for (int s = 0; s < kSteps; s++) {
+            int l = s % 2;
+            ASSERT_EQ(s % 3 == 0 ? r.Next() : r.Next(l), 1) << s;
+            float delta = 0, flow = 0;
+            int peek = r.Peek(1 - l, &delta, &flow);
+            if (s + 1 < kSteps)
+                bad += peek != 1 || delta != (float)(300 + (s + 1) % 7) || flow != value(s + 1, 3 * (1 - l));
+            else
+                bad += peek != 0;
+            bad += r.jday() != 90001 + s / 288 || r.delta() != (float)(300 + s % 7);
+            bad += r.Flow(l) != value(s, 3 * l) || r.Load(l, 0) != value(s, 3 * l + 1) ||
+                   r.Load(l, 1) != value(s, 3 * l + 2);
+            if (s % 3 == 0)
+                bad += r.Flow(1 - l) != value(s, 3 * (1 - l));
+        }
+        EXPECT_EQ(bad, 0);
+        EXPECT_EQ(r.Next(0), 0);
+    }
+}
+
 }  // namespace
