@@ -107,9 +107,7 @@ double convert(HWND, int s, int control, int inst, char *value)
 {
     if (s >= 1 && s < MAXSCREENS && control >= 1 && control < SI[s].ncontrols &&
         control + 1 < MAXCONTROLS && SI[s].CI[control + 1].controltype == KIND_UNITS) {
-        char unit[256] = "";
-        GetField(s, control + 1, inst, unit);
-        return convtom(value, unit);
+        return convtom(value, FieldText(s, control + 1, inst).c_str());
     }
     return convvalue(value);
 }
