@@ -97,9 +97,9 @@ int CountInst(int scrnum);
 int Getnrows(int scrn, int cntln, int inst);
 int isallblanks(const char *str);
 
-// The bounds the programs' code keeps to: an entry of the screen table (1
-// to 33), a field entry of it (1 to 58 too), and a field the screen has now
-// (at most its ncontrols, which a saved input file may have lowered).
+// The bounds the programs' code keeps to: a screen of the table (1 to 33),
+// a field of one (1 to 58), and a field the screen has now (at most its
+// ncontrols, which a saved input file may have lowered).
 bool IsTableScreen(int s);
 bool IsTableField(int s, int c);
 bool IsScreenField(int s, int c);
