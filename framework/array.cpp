@@ -9,6 +9,8 @@
 
 #include "arith.h"
 #include "clip.h"
+#include "femsgs.h"
+#include "feids.h"
 #include "globals.h"
 #include "gridlayout.h"
 #include "hooks.h"

@@ -5,6 +5,7 @@
 #include "barfocus.h"
 #include "deck.h"
 #include "display.h"
+#include "femsgs.h"
 #include "fe.h"
 #include "filemenu.h"
 #include "globals.h"
