@@ -3,7 +3,7 @@
 // entry, kept apart from the window code so that it is tested on its own.
 //
 // Only one grid exists at a time, so the layout lives in module variables
-// that the grid window procedure (array.cpp) sets and reads.
+// that the grid window's code (array.cpp and gridwin.h) sets and reads.
 #ifndef GRIDLAYOUT_H
 #define GRIDLAYOUT_H
 
