@@ -5,6 +5,7 @@
 #include "array.h"
 #include "barfocus.h"
 #include "display.h"
+#include "femsgs.h"
 #include "filedialog.h"
 #include "filemenu.h"
 #include "hooks.h"
