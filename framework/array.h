@@ -35,9 +35,6 @@
 #define IDC_EDITLINE 102   // the edit line: edit, check box or drop-down list
 #define IDC_UNITS 104      // the units choice beside it
 #define IDC_GRIDHINTS 105  // asks Display_Hints (no such control is shown)
-#ifndef IDM_RESTORE
-#define IDM_RESTORE 2360
-#endif
 
 #ifdef _WIN32
 // Window procedure of the grid class "A" + module name.
