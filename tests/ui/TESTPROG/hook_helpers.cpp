@@ -20,6 +20,8 @@ TEST_F(FormTest, MatchingFilesAreAddedToAChoiceList)
     // Field (1,6) holds 20 characters and starts with its three choices.
     for (const char *f : {"ONE.lst", "two.LST", "REFUSED.lst", "ABCDEFGHIJKLMNOP.lst", "ABCDEFGHIJKLMNOPQ.lst"})
         ASSERT_TRUE(ui::WriteFile(f, "x")) << f;
+    // The working folder keeps folders from earlier runs.
+    RemoveDirectoryA("FOLDER.lst");
     ASSERT_TRUE(CreateDirectoryA("FOLDER.lst", 0));
     int n = ListMatchingFiles(1, 6, "*.lst", [](const char *name) { return lstrcmpiA(name, "REFUSED.lst") != 0; });
     // Not the folder, the refused name or the name one character too long.
