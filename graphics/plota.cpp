@@ -21,6 +21,7 @@
 
 namespace {
 
+// The rules' list access (PlotOps) passes `fill` as an int.
 void ListControl(HWND hWnd, int s, int c, int fill) { RefillListControl(hWnd, s, c, fill != 0); }
 
 int SelectedItems(HWND hWnd, int s, int c, int *pos, int max)
