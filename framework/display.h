@@ -4,6 +4,7 @@
 #ifndef DISPLAY_H
 #define DISPLAY_H
 
+#include "feids.h"  // IDM_RESTORE
 #include "wintypes.h"
 #include "feids.h"
 #include "storage.h"

@@ -10,6 +10,7 @@
 
 #include "display.h"
 #include "globals.h"
+#include "hookhelpers.h"
 #include "hooks_default.h"
 #include "menus.h"
 #include "plotids.h"
@@ -20,19 +21,8 @@
 
 namespace {
 
-HWND FieldControl(HWND hWnd, int s, int c) { return hWnd ? GetDlgItem(hWnd, GetControlID(s, c)) : 0; }
-
-void ListControl(HWND hWnd, int s, int c, int fill)
-{
-    HWND h = FieldControl(hWnd, s, c);
-    if (!h)
-        return;
-    char cls[32] = "";
-    GetClassNameA(h, cls, sizeof cls);
-    SendMessageA(h, lstrcmpiA(cls, "ComboBox") == 0 ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
-    if (fill)
-        loadcombolist(SI[s].CI[c].combolist, h);
-}
+// The rules' list access (PlotOps) passes `fill` as an int.
+void ListControl(HWND hWnd, int s, int c, int fill) { RefillListControl(hWnd, s, c, fill != 0); }
 
 int SelectedItems(HWND hWnd, int s, int c, int *pos, int max)
 {
@@ -53,21 +43,8 @@ int ListInterfaceFiles()
 {
     ControlInfo &ci = SI[PLOT_SELECTION].CI[PF_INTFILE];
     Freelist(&ci.combolist);
-    int n = 0;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA("EDITA*.int", &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return 0;
-    do {
-        if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
-            continue;
-        if (!PlotIsInterfaceName(fd.cFileName, ci.length))
-            continue;
-        addtolist(&ci.combolist, fd.cFileName, ci.length);
-        n++;
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return n;
+    return ListMatchingFiles(PLOT_SELECTION, PF_INTFILE, "EDITA*.int",
+                             [&](const char *name) { return PlotIsInterfaceName(name, ci.length); });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editarules.h"
 #include "filemenu.h"
 #include "globals.h"
+#include "hookhelpers.h"
 #include "hooks_default.h"
 #include "menus.h"
 #include "storage.h"
@@ -22,54 +23,11 @@ namespace {
 // the open screen's controls, with window 0 the store.
 const EditaOps kWinOps = {GetControlValue, GrayField, UnGrayField};
 
+// Only names that end in ".met" go into the met file list.
 bool IsMetName(const char *name)
 {
     const char *dot = strrchr(name, '.');
     return dot && lstrcmpiA(dot, ".met") == 0;
-}
-
-// The met data files of the current directory, in the order the search
-// gives them, into the choice list of (1,2).
-int ListMetFiles()
-{
-    ControlInfo &ci = SI[1].CI[2];
-    Freelist(&ci.combolist);
-    int n = 0;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA("*.met", &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return 0;
-    do {
-        // Normal files only: no folders, no hidden or system files.
-        if (fd.dwFileAttributes &
-            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
-            continue;
-        // Only names that end in ".met" and that the field holds whole.
-        if (!IsMetName(fd.cFileName) || (int)strlen(fd.cFileName) > ci.length)
-            continue;
-        addtolist(&ci.combolist, fd.cFileName, ci.length);
-        n++;
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return n;
-}
-
-// The list control of field c of the screen window, emptied; 0 when the
-// window holds no such control.
-HWND EmptyListControl(HWND hWnd, int s, int c)
-{
-    if (!hWnd)
-        return 0;
-    HWND hc = GetDlgItem(hWnd, GetControlID(s, c));
-    if (!hc)
-        return 0;
-    char cls[32] = "";
-    GetClassNameA(hc, cls, sizeof cls);
-    if (lstrcmpiA(cls, "ComboBox") == 0)
-        SendMessageA(hc, CB_RESETCONTENT, 0, 0);
-    else
-        SendMessageA(hc, LB_RESETCONTENT, 0, 0);
-    return hc;
 }
 
 void StartSibling(const char *program)
@@ -89,7 +47,10 @@ void BeforeInitScreen(HWND, int s)
 {
     if (s != 1)
         return;
-    if (ListMetFiles() == 0)
+    // The met data files of the current directory, in the order the search
+    // gives them, into the choice list of (1,2).
+    Freelist(&SI[1].CI[2].combolist);
+    if (ListMatchingFiles(1, 2, "*.met", IsMetName) == 0)
         FrameworkBox(0, "No MET data files found", 0, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -99,21 +60,10 @@ void InitializeScreen(HWND hWnd, int s)
         return;
     int inst = SI[s].curinst;
     std::vector<int> targets = EditaBuildLists(s);
-    for (int c : targets) {
-        HWND hc = EmptyListControl(hWnd, s, c);
-        if (hc)
-            loadcombolist(SI[s].CI[c].combolist, hc);
-    }
-    if (s >= 21 && s <= 23) {
-        int n = SI[s].nrows;
-        if (n > SI[s].maxrows)
-            n = SI[s].maxrows;
-        for (int r = 1; r <= n; r++) {
-            listboxstr[0] = 0;
-            GetArrayField(s, 1, inst, r, listboxstr);
-            DisplayValue(hWnd, s, 1, inst, listboxstr);
-        }
-    }
+    for (int c : targets)
+        RefillListControl(hWnd, s, c);
+    if (s >= 21 && s <= 23)
+        ShowStoredRows(hWnd, s, 1, inst);
 }
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
@@ -147,10 +97,8 @@ double convert(HWND, int s, int control, int inst, char *value)
 
 int CheckField(HWND hWnd, int s, int control, int inst, char *value)
 {
-    int id = EditaFieldRule(hWnd, s, control, inst, value, s == screen, kWinOps);
-    if (id >= 0)
-        return id;
-    return RangeCheckField(hWnd, s, control, inst, value);
+    int rule = EditaFieldRule(hWnd, s, control, inst, value, s == screen, kWinOps);
+    return RuleThenRangeCheck(rule, hWnd, s, control, inst, value);
 }
 
 int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
