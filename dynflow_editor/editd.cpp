@@ -3,39 +3,22 @@
 
 #include <windows.h>
 
-#include <string.h>
+#include <functional>
 
 #include "display.h"
 #include "editdrules.h"
 #include "globals.h"
+#include "hookhelpers.h"
 #include "hooks_default.h"
 #include "storage.h"
 #include "validate.h"
 
 namespace {
 
-// The files of the current directory that match the pattern and are of
-// the kind, in the order the search gives them, into the inlet-file list.
-int AddInletFiles(const char *pattern, EditdInletKind kind)
+// The inlet files of one kind, for the inlet-file list.
+std::function<bool(const char *)> IsInletKind(EditdInletKind kind)
 {
-    ControlInfo &ci = SI[1].CI[2];
-    int n = 0;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA(pattern, &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return 0;
-    do {
-        // Normal files only: no folders, no hidden or system files; names
-        // that the field holds whole.
-        if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
-            continue;
-        if (EditdInletKindOf(fd.cFileName) != kind || (int)strlen(fd.cFileName) > ci.length)
-            continue;
-        addtolist(&ci.combolist, fd.cFileName, ci.length);
-        n++;
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return n;
+    return [kind](const char *name) { return EditdInletKindOf(name) == kind; };
 }
 
 }  // namespace
@@ -48,9 +31,11 @@ void MainWinInit()
 void BeforeInitScreen(HWND, int s)
 {
     if (s == 1) {
+        // The interface files, then the hydrograph files, of the current
+        // directory, in the order the search gives them.
         Freelist(&SI[1].CI[2].combolist);
-        int n = AddInletFiles("EDITA*.int", EDITD_INLET_INTERFACE);
-        n += AddInletFiles("*.hp", EDITD_INLET_FLOMA);
+        int n = ListMatchingFiles(1, 2, "EDITA*.int", IsInletKind(EDITD_INLET_INTERFACE));
+        n += ListMatchingFiles(1, 2, "*.hp", IsInletKind(EDITD_INLET_FLOMA));
         if (n == 0)
             FrameworkBox(0, "No pollutagraph / hydrograph files found", 0, MB_OK | MB_ICONINFORMATION);
     } else if (s == 13 || s == 14) {
@@ -63,17 +48,8 @@ void InitializeScreen(HWND hWnd, int s)
     if (s < 19 || s > 23)
         return;
     EditdPickList(s);
-    HWND h = hWnd ? GetDlgItem(hWnd, GetControlID(s, 1)) : 0;
-    if (!h)
-        return;
-    SendMessageA(h, LB_RESETCONTENT, 0, 0);
-    loadcombolist(SI[s].CI[1].combolist, h);
-    int rows = SI[s].nrows < SI[s].maxrows ? SI[s].nrows : SI[s].maxrows;
-    for (int r = 1; r <= rows; r++) {
-        listboxstr[0] = 0;
-        GetArrayField(s, 1, 1, r, listboxstr);
-        DisplayValue(hWnd, s, 1, 1, listboxstr);
-    }
+    if (RefillListControl(hWnd, s, 1))
+        ShowStoredRows(hWnd, s, 1, 1);
 }
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)

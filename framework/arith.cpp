@@ -2,6 +2,7 @@
 #include "arith.h"
 
 #include "arithcore.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "menus.h"
 #include "storage.h"

@@ -4,21 +4,8 @@
 #ifndef ARITH_H
 #define ARITH_H
 
+#include "feids.h"  // the dialogs' control ids
 #include "wintypes.h"
-
-// Control ids of "ARITH".
-#define IDC_ARITHFROM 103
-#define IDC_ARITHTO 104
-#define IDC_ARITHADD 108
-#define IDC_ARITHSUBTRACT 109
-#define IDC_ARITHMULTIPLY 110
-#define IDC_ARITHDIVIDE 111
-#define IDC_ARITHCOLUMN 112
-#define IDC_ARITHVALUE 113
-// Control ids of "INSDEL".
-#define IDC_INSERTROW 201
-#define IDC_DELETEROW 202
-#define IDC_ROWTEXT 205
 
 // Fixed help contexts of the two dialogs.
 #define HELP_ARITH 19000

@@ -6,38 +6,9 @@
 
 #include "wintypes.h"
 
-// Private messages of the open screen and of the grid.
-#ifndef WM_GOTOFIELD
-#define WM_GOTOFIELD (WM_USER + 1)      // wParam field, LOWORD(lParam) row
-#endif
-#ifndef WM_HELPREQUEST
-#define WM_HELPREQUEST (WM_USER + 2)
-#endif
-#ifndef WM_GRIDCOPY
-#define WM_GRIDCOPY 0x403
-#endif
-#ifndef WM_GRIDPASTE
-#define WM_GRIDPASTE 0x404
-#endif
-#ifndef WM_GRIDIMPORT
-#define WM_GRIDIMPORT 0x469
-#endif
-#ifndef WM_GRIDEXPORT
-#define WM_GRIDEXPORT 0x46A
-#endif
-#ifndef WM_GRIDREPAINT
-#define WM_GRIDREPAINT 0x46B
-#endif
-#ifndef WM_GRIDCUT
-#define WM_GRIDCUT 0x46C
-#endif
-
 #define IDC_EDITLINE 102   // the edit line: edit, check box or drop-down list
 #define IDC_UNITS 104      // the units choice beside it
 #define IDC_GRIDHINTS 105  // asks Display_Hints (no such control is shown)
-#ifndef IDM_RESTORE
-#define IDM_RESTORE 2360
-#endif
 
 #ifdef _WIN32
 // Window procedure of the grid class "A" + module name.

@@ -4,6 +4,7 @@
 
 #include "array.h"
 #include "display.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "storage.h"
 

@@ -4,7 +4,9 @@
 #ifndef DISPLAY_H
 #define DISPLAY_H
 
+#include "feids.h"  // IDM_RESTORE
 #include "wintypes.h"
+#include "feids.h"
 #include "storage.h"
 
 // Control kinds (the thousands digit of a field's control id).
@@ -19,11 +21,6 @@ enum {
     KIND_HINT = 8,
     KIND_UNITS = 9
 };
-
-// The framework's own command id for Restore (also the bar's button id).
-#ifndef IDM_RESTORE
-#define IDM_RESTORE 2360
-#endif
 
 // Opens screen `screen` (a form dialog or a grid window) as a child of the
 // main window (of hWnd while there is none) and stores its window in

@@ -5,6 +5,7 @@
 #include "array.h"
 #include "barfocus.h"
 #include "display.h"
+#include "femsgs.h"
 #include "filedialog.h"
 #include "filemenu.h"
 #include "hooks.h"
@@ -131,12 +132,12 @@ void CwCreateClientControls(HWND hWnd)
         SIZE sz = {0, 0};
         GetTextExtentPoint32A(hdc, label, (int)strlen(label), &sz);
         HWND h = CreateWindowA("button", label, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, XPix(x), 0,
-                               XPix(4) + sz.cx, YPix(14), hWnd, (HMENU)(INT_PTR)(3000 + 10 * i), hInst, 0);
+                               XPix(4) + sz.cx, YPix(14), hWnd, (HMENU)(INT_PTR)IDM_BARBUTTON(i), hInst, 0);
         BarButtonMade(h);
         *opt[i] = h;
         if (nbar < (int)(sizeof bar / sizeof bar[0])) {
             bar[nbar].handle = opt[i];
-            bar[nbar].id = 3000 + 10 * i;
+            bar[nbar].id = IDM_BARBUTTON(i);
             bar[nbar].x = x;
             bar[nbar].group = 3;
             nbar++;

@@ -306,7 +306,7 @@ UINT_PTR CALLBACK FileOpenHookProc(HWND hdlg, UINT msg, WPARAM wParam, LPARAM)
         desc[0] = 0;
         ReadDesc(filterindex, fname.data(), desc);
         desc[sizeof desc - 1] = 0;
-        SetDlgItemTextA(hdlg, 1039, desc);
+        SetDlgItemTextA(hdlg, IDC_FILEDESC, desc);
     }
     return 0;
 }

@@ -3,7 +3,8 @@
 // entry, kept apart from the window code so that it is tested on its own.
 //
 // Only one grid exists at a time, so the layout lives in module variables
-// that the grid window procedure (array.cpp) sets and reads.
+// that the grid window's files (array.cpp, gridpaint.cpp, gridinput.cpp)
+// set and read.
 #ifndef GRIDLAYOUT_H
 #define GRIDLAYOUT_H
 

@@ -5,6 +5,7 @@
 #include "barfocus.h"
 #include "deck.h"
 #include "display.h"
+#include "femsgs.h"
 #include "fe.h"
 #include "file.h"
 #include "filemenu.h"

@@ -5,32 +5,6 @@
 
 #include "wintypes.h"
 
-// Private messages of the framework.
-#ifndef WM_GOTOFIELD
-#define WM_GOTOFIELD (WM_USER + 1)
-#endif
-#ifndef WM_HELPREQUEST
-#define WM_HELPREQUEST (WM_USER + 2)
-#endif
-#ifndef WM_GRIDCOPY
-#define WM_GRIDCOPY (WM_USER + 3)
-#endif
-#ifndef WM_GRIDPASTE
-#define WM_GRIDPASTE (WM_USER + 4)
-#endif
-#ifndef WM_BATCHRUN
-#define WM_BATCHRUN (WM_USER + 37)
-#endif
-#ifndef WM_GRIDIMPORT
-#define WM_GRIDIMPORT (WM_USER + 0x69)
-#endif
-#ifndef WM_GRIDEXPORT
-#define WM_GRIDEXPORT (WM_USER + 0x6A)
-#endif
-#ifndef WM_GRIDCUT
-#define WM_GRIDCUT (WM_USER + 0x6C)
-#endif
-
 #include "feids.h"
 
 #ifdef _WIN32

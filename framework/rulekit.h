@@ -55,11 +55,6 @@ struct RuleFailure {
 // (HandleError with yesno, for the screen's current instance), and 1.
 int ReportFailure(HWND hWnd, int s, const RuleFailure &f, int yesno, int *control, int *row);
 
-// Windows only.  A CheckField hook whose program rule goes first: `rule`
-// when it is 0 or a message id, and the framework's range check when it is
-// -1 (the rule hands the field on).
-int RuleThenRangeCheck(int rule, HWND hWnd, int s, int control, int inst, char *value);
-
 // --- Dates "mm/dd/yy" ---------------------------------------------------------
 
 // Days per month; February has 29 here.

@@ -6,13 +6,12 @@
 
 #include "display.h"
 #include "globals.h"
+#include "hookhelpers.h"
 #include "menus.h"
 #include "storage.h"
 #include "validate.h"
 
 namespace {
-
-HWND FieldControl(HWND hWnd, int s, int c) { return hWnd ? GetDlgItem(hWnd, GetControlID(s, c)) : 0; }
 
 int SelectedItems(HWND hWnd, int s, int c, int *pos, int max)
 {
@@ -27,17 +26,8 @@ int SelectedItems(HWND hWnd, int s, int c, int *pos, int max)
     return (int)n;
 }
 
-void ListControl(HWND hWnd, int s, int c, int fill)
-{
-    HWND h = FieldControl(hWnd, s, c);
-    if (!h)
-        return;
-    char cls[32] = "";
-    GetClassNameA(h, cls, sizeof cls);
-    SendMessageA(h, lstrcmpiA(cls, "ComboBox") == 0 ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
-    if (fill)
-        loadcombolist(SI[s].CI[c].combolist, h);
-}
+// The rules pass `fill` as an int, as the window-free RuleOps declares it.
+void ListControl(HWND hWnd, int s, int c, int fill) { RefillListControl(hWnd, s, c, fill != 0); }
 
 }  // namespace
 
@@ -51,11 +41,6 @@ int ReportFailure(HWND hWnd, int s, const RuleFailure &f, int yesno, int *contro
     *row = f.row;
     HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
     return 1;
-}
-
-int RuleThenRangeCheck(int rule, HWND hWnd, int s, int control, int inst, char *value)
-{
-    return rule >= 0 ? rule : RangeCheckField(hWnd, s, control, inst, value);
 }
 
 void StartSibling(const char *program)

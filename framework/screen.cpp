@@ -2,6 +2,7 @@
 #include "screen.h"
 
 #include "display.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "hooks.h"
 #include "menus.h"

@@ -8,15 +8,6 @@
 
 #ifdef _WIN32
 
-// Private messages of the screens (the same values inside dialogs are
-// DM_SETDEFID and DM_REPOSITION, which the screens answer themselves).
-#ifndef WM_GOTOFIELD
-#define WM_GOTOFIELD (WM_USER + 1)    // wParam field; lParam not 0: beep
-#endif
-#ifndef WM_HELPREQUEST
-#define WM_HELPREQUEST (WM_USER + 2)
-#endif
-
 // A control of a template whose id is this asks for the Next command.
 #define IDC_SCREENNEXT 999
 

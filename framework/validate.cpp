@@ -4,6 +4,7 @@
 #include "message.h"
 
 #include "display.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "hooks.h"
 #include "screen.h"

@@ -10,6 +10,7 @@
 
 #include "display.h"
 #include "globals.h"
+#include "hookhelpers.h"
 #include "hooks_default.h"
 #include "menus.h"
 #include "plotids.h"
@@ -26,21 +27,8 @@ int ListInterfaceFiles()
 {
     ControlInfo &ci = SI[PLOT_SELECTION].CI[PF_INTFILE];
     Freelist(&ci.combolist);
-    int n = 0;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA("EDITA*.int", &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return 0;
-    do {
-        if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
-            continue;
-        if (!PlotIsInterfaceName(fd.cFileName, ci.length))
-            continue;
-        addtolist(&ci.combolist, fd.cFileName, ci.length);
-        n++;
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return n;
+    return ListMatchingFiles(PLOT_SELECTION, PF_INTFILE, "EDITA*.int",
+                             [&](const char *name) { return PlotIsInterfaceName(name, ci.length); });
 }
 
 }  // namespace

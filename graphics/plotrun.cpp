@@ -13,6 +13,7 @@
 
 #include "deck.h"
 #include "display.h"
+#include "femsgs.h"
 #include "fe.h"
 #include "filemenu.h"
 #include "globals.h"

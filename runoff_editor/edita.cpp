@@ -11,6 +11,7 @@
 #include "editarules.h"
 #include "filemenu.h"
 #include "globals.h"
+#include "hookhelpers.h"
 #include "hooks_default.h"
 #include "menus.h"
 #include "storage.h"
@@ -18,36 +19,11 @@
 
 namespace {
 
+// Only names that end in ".met" go into the met file list.
 bool IsMetName(const char *name)
 {
     const char *dot = strrchr(name, '.');
     return dot && lstrcmpiA(dot, ".met") == 0;
-}
-
-// The met data files of the current directory, in the order the search
-// gives them, into the choice list of (1,2).
-int ListMetFiles()
-{
-    ControlInfo &ci = SI[1].CI[2];
-    Freelist(&ci.combolist);
-    int n = 0;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA("*.met", &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return 0;
-    do {
-        // Normal files only: no folders, no hidden or system files.
-        if (fd.dwFileAttributes &
-            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
-            continue;
-        // Only names that end in ".met" and that the field holds whole.
-        if (!IsMetName(fd.cFileName) || (int)strlen(fd.cFileName) > ci.length)
-            continue;
-        addtolist(&ci.combolist, fd.cFileName, ci.length);
-        n++;
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return n;
 }
 
 }  // namespace
@@ -61,7 +37,10 @@ void BeforeInitScreen(HWND, int s)
 {
     if (s != 1)
         return;
-    if (ListMetFiles() == 0)
+    // The met data files of the current directory, in the order the search
+    // gives them, into the choice list of (1,2).
+    Freelist(&SI[1].CI[2].combolist);
+    if (ListMatchingFiles(1, 2, "*.met", IsMetName) == 0)
         FrameworkBox(0, "No MET data files found", 0, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -72,17 +51,9 @@ void InitializeScreen(HWND hWnd, int s)
     int inst = SI[s].curinst;
     std::vector<int> targets = EditaBuildLists(s);
     for (int c : targets)
-        RuleWindowOps.listcontrol(hWnd, s, c, 1);
-    if (s >= 21 && s <= 23) {
-        int n = SI[s].nrows;
-        if (n > SI[s].maxrows)
-            n = SI[s].maxrows;
-        for (int r = 1; r <= n; r++) {
-            listboxstr[0] = 0;
-            GetArrayField(s, 1, inst, r, listboxstr);
-            DisplayValue(hWnd, s, 1, inst, listboxstr);
-        }
-    }
+        RefillListControl(hWnd, s, c);
+    if (s >= 21 && s <= 23)
+        ShowStoredRows(hWnd, s, 1, inst);
 }
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)

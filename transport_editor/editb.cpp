@@ -16,6 +16,7 @@
 #include "editbrules.h"
 #include "filemenu.h"
 #include "globals.h"
+#include "hookhelpers.h"
 #include "hooks_default.h"
 #include "menus.h"
 #include "pipefile.h"
@@ -23,24 +24,6 @@
 #include "validate.h"
 
 namespace {
-
-// The normal files of the current directory that match a pattern, in the
-// order the search gives them.
-std::vector<std::string> Search(const char *pattern)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA(pattern, &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
-            continue;
-        names.push_back(fd.cFileName);
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return names;
-}
 
 // The columns of a list of element numbers: as wide as six digits and a
 // little room, so that many columns show at once.
@@ -66,12 +49,12 @@ void MainWinInit()
 void BeforeInitScreen(HWND, int s)
 {
     if (s == 1) {
-        if (EditbInflowList(Search("EDITA*.int"), Search("*.hp")) == 0)
+        if (EditbInflowList(MatchingFiles("EDITA*.int"), MatchingFiles("*.hp")) == 0)
             FrameworkBox(0, "No pollutagraph / hydrograph files found", 0, MB_OK | MB_ICONINFORMATION);
     } else if (s == 3) {
         std::vector<std::string> pipes;
         for (const char *pattern : kPipePatterns)
-            for (const std::string &f : Search(pattern))
+            for (const std::string &f : MatchingFiles(pattern))
                 pipes.push_back(f);
         EditbTypeList(pipes);
     } else if (s == 12) {
@@ -84,20 +67,12 @@ void InitializeScreen(HWND hWnd, int s)
     if (s < 14 || s > 17)
         return;
     EditbElementList(s);
-    HWND list = hWnd ? GetDlgItem(hWnd, GetControlID(s, 1)) : 0;
+    HWND list = RefillListControl(hWnd, s, 1);
     if (!list)
         return;
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    loadcombolist(SI[s].CI[1].combolist, list);
     NarrowColumns(list);
-    // The stored elements appear selected; one no longer listed cannot be,
-    // and the selection stored when the screen closes drops it.
-    int rows = SI[s].nrows < SI[s].maxrows ? SI[s].nrows : SI[s].maxrows;
-    for (int r = 1; r <= rows; r++) {
-        listboxstr[0] = 0;
-        GetArrayField(s, 1, SI[s].curinst, r, listboxstr);
-        DisplayValue(hWnd, s, 1, SI[s].curinst, listboxstr);
-    }
+    // The stored elements appear selected.
+    ShowStoredRows(hWnd, s, 1, SI[s].curinst);
 }
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)

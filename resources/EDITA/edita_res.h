@@ -1,29 +1,18 @@
-// Resource ids of EDITA: the menu commands, the strings and the form screens'
-// controls (a field's control id is 1000 x kind + field, its label's id the
-// field number).
+// Resource ids of EDITA: the editor's own commands.  The framework's
+// commands and the form screens' control ids are in feids.h.
 #ifndef EDITA_RES_H
 #define EDITA_RES_H
 
-// File, Edit, Tool and Help commands of the framework.
 #include "feids.h"
 
 // The editor's own commands (ExtraMenu).
-#define IDM_BAR_TABLES 3000
+#define IDM_BAR_TABLES IDM_BARBUTTON(0)
 #define IDM_IMPORT_RUNOFF 3003
-#define IDM_BAR_GRAPHICS 3010
-#define IDM_BAR_CALIBRATION 3020
+#define IDM_BAR_GRAPHICS IDM_BARBUTTON(1)
+#define IDM_BAR_CALIBRATION IDM_BARBUTTON(2)
 #define IDM_METDATA 4010
 #define IDM_TABLES 4020
 #define IDM_GRAPHICS 4030
 #define IDM_CALIBRATION 4040
-
-// Control ids by kind.
-#define EDIT_ID(f) (1000 + (f))
-#define DROP_ID(f) (3000 + (f))
-#define CHECK_ID(f) (4000 + (f))
-#define GROUP_ID(f) (5000 + (f))
-#define RADIO_ID(f) (6000 + (f))
-#define MULTI_ID(f) (7000 + (f))
-#define UNITS_ID(f) (9000 + (f))
 
 #endif

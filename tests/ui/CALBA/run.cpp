@@ -4,6 +4,7 @@
 #include "../PLOTA/plota_ui.h"
 
 #include "array.h"
+#include "femsgs.h"
 #include "menus.h"
 #include "plotstate.h"
 

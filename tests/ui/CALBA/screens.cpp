@@ -60,7 +60,7 @@ TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
     EXPECT_EQ(ui::Text(GetDlgItem(hWndMain, 3000)), "Tables");
     EXPECT_EQ(ui::Text(GetDlgItem(hWndMain, 3020)), "Graphics");
     EXPECT_FALSE(GetDlgItem(hWndMain, 3010));
-    EXPECT_EQ(ui::MenuText(GetMenu(hWndMain)).substr(0, 6), "&File\n");
+    EXPECT_EQ(ui::MenuText(GetMenu(hWndMain)), plota::kMenu);
     HWND dlg = WithFile("EDITA001.INT");
     ui::ExpectFormMatchesDefinitions(dlg, 1);
     EXPECT_TRUE(Enabled(dlg, 1, 4));

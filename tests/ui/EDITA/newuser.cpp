@@ -8,6 +8,7 @@
 
 #include "array.h"
 #include "display.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "gridlayout.h"
 #include "menus.h"

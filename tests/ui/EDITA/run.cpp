@@ -7,6 +7,7 @@
 #include "screenops.h"
 
 #include "edita_res.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "menus.h"
 #include "lebytes.h"

@@ -7,6 +7,7 @@
 #include "display.h"
 #include "editarules.h"
 #include "hooks.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "ronescr.h"
 #include "screen.h"

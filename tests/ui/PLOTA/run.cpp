@@ -4,6 +4,7 @@
 // be created, and the current selection as it was after the run.
 #include "plota_ui.h"
 
+#include "femsgs.h"
 #include "menus.h"
 #include "plotids.h"
 #include "plotstate.h"

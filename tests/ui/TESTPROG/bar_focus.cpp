@@ -7,6 +7,7 @@
 
 #include "array.h"
 #include "fe.h"
+#include "femsgs.h"
 #include "feids.h"
 #include "menus.h"
 #include "testprog.h"

@@ -3,6 +3,8 @@
 // check, the pass counter and the focus requests.
 #include "forms_fixture.h"
 
+#include "femsgs.h"
+
 using namespace forms;
 
 namespace {

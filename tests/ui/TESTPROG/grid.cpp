@@ -5,6 +5,7 @@
 
 #include "array.h"
 #include "display.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "gridlayout.h"
 #include "gridscreens.h"
@@ -462,6 +463,25 @@ TEST_F(GridTest, GotoFieldIsHeldToTheGrid)
     EXPECT_EQ((Pos{2, 1}), Cur());  // field 1 is the units column
     EXPECT_EQ(0, sHPos);
     EXPECT_EQ(0, sVPos);
+}
+
+TEST_F(GridTest, RepaintAndHintRequestsByTheirNumbers)
+{
+    HWND g = Open(8);
+    ASSERT_TRUE(g != 0);
+    UpdateWindow(g);
+    RECT r, client;
+    EXPECT_FALSE(GetUpdateRect(g, &r, FALSE));
+    // 0x46B repaints the whole grid.
+    SendMessageA(g, 0x46B, 0, 0);
+    ASSERT_TRUE(GetUpdateRect(g, &r, FALSE));
+    GetClientRect(g, &client);
+    EXPECT_TRUE(EqualRect(&r, &client));
+    // Command 105 asks the hints of the current cell; no such control is shown.
+    ClearHookLog();
+    SendMessageA(g, WM_COMMAND, 105, 0);
+    EXPECT_EQ((std::vector<std::string>{"Display_Hints(8,2,1)"}), HookLines("Display_Hints("));
+    EXPECT_TRUE(GetDlgItem(g, 105) == 0);
 }
 
 TEST_F(GridTest, UnitsColumns)

@@ -5,6 +5,7 @@
 
 #include "array.h"
 #include "display.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "gridlayout.h"
 #include "ronescr.h"

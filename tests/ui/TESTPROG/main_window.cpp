@@ -3,6 +3,7 @@
 #include "uitest.h"
 
 #include "display.h"
+#include "femsgs.h"
 #include "fe.h"
 #include "hooks_nav.h"
 #include "menus.h"

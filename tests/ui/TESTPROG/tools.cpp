@@ -7,6 +7,7 @@
 #include "arith.h"
 #include "array.h"
 #include "display.h"
+#include "femsgs.h"
 #include "globals.h"
 #include "gridlayout.h"
 #include "menus.h"
