@@ -338,7 +338,7 @@ TEST_F(EditaImport, NothingGoesPastTheScreens)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(0, Readfile(DataPath("../../resources/EDITA/EDITA.DF").c_str()));
+        ASSERT_EQ(0, Readfile(Shipped("EDITA", ".DF").c_str()));
         SI[3].ncontrols = 2;
         Put(3, 3, "0.25");
         EXPECT_EQ(c.result, Import(head + c.cards));

@@ -5,19 +5,6 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-std::vector<std::string> Choices(int s, int c)
-{
-    std::vector<std::string> v;
-    char b[256];
-    for (int i = 0; getfromlist(SI[s].CI[c].combolist, i, b) == 0; i++)
-        v.push_back(b);
-    return v;
-}
-
-}  // namespace
-
 TEST_F(EditaStore, SweepingDaysFollowTheRunLength)
 {
     struct Case {

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string Bytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 const std::string kHead = "QL 1 8 0\r\nQM 7 1 2 3 10 11 12 13\r\n@   8   'EDITA101.int'\r\n$TRANSPORT\r\n"
                           "A1 'Imported'\r\nA1 ''\r\n";
 const std::string kB1 = "B1 24 0 0 0 0 1 2 4 900515 0 1\r\n";
@@ -26,7 +20,7 @@ protected:
     void SetUp() override
     {
         EditbStore::SetUp();
-        File("EDITA101.int", Bytes(SourcePath("tests/data/editb/EDITA101.int")));
+        File("EDITA101.int", fx::Read(TreePath("tests/data/editb/EDITA101.int")));
     }
     // Imports deck text from memory; the result, the message in *message.
     static int Import(const std::string &deck, std::string *message = nullptr)
