@@ -10,6 +10,7 @@
 #include "display.h"
 #include "globals.h"
 #include "storage.h"
+#include "validate.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -28,10 +29,15 @@ inline void CloseScreen()
     Pump();
 }
 
-// Opens screen s as navigation does; its window.
-inline HWND OpenScreen(int s)
+// Opens screen s as navigation does (at pass `pass` of its repeated group
+// when one is given); its window.
+inline HWND OpenScreen(int s, int pass = 0)
 {
     CloseScreen();
+    int first = 0, last = 0;
+    if (pass > 0 && FindScreenGroup(s, &first, &last))
+        for (int g = first; g <= last; g++)
+            SI[g].curinst = (short)pass;
     screen = s;
     DisplayScreen(hWndMain, s);
     Pump();
@@ -79,6 +85,7 @@ inline void PickItem(HWND dlg, HWND combo, const char *text)
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
     Pump();
 }
+inline void PickItem(HWND combo, const char *text) { PickItem(GetParent(combo), combo, text); }
 
 inline void Click(HWND button)
 {

@@ -264,13 +264,22 @@ bool WriteFile(const std::string &path, const std::string &bytes)
     return fclose(f) == 0 && ok;
 }
 
-bool CopyTestData(const std::string &name, const std::string &as)
+std::string TestDataPath(const std::string &name)
 {
     std::string src = std::string("Z:") + FE_TESTDATA + "/" + name;
     for (char &c : src)
         if (c == '/')
             c = '\\';
-    return CopyOne(src, g_workdir + "\\" + (as.empty() ? name : as));
+    return src;
+}
+
+std::string ReadTestData(const std::string &name) { return ReadFile(TestDataPath(name)); }
+
+bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool CopyTestData(const std::string &name, const std::string &as)
+{
+    return CopyOne(TestDataPath(name), g_workdir + "\\" + (as.empty() ? name : as));
 }
 
 bool CopySample(const std::string &program, const std::string &dir)

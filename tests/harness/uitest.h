@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <dlgs.h>
+#include "feids.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ void HoldKey(int vk, bool down);
 std::string Text(HWND h);
 std::string Text(HWND dlg, int id);
 
-// Sends WM_COMMAND id to the main window, as a menu would, and pumps.
+// Sends WM_COMMAND id (an IDM_ name) to the main window, as a menu would,
+// and pumps.
 void Command(int id);
 
 // The next file dialog gets `file` typed as its name, and OK.  `field` is
@@ -78,6 +80,14 @@ std::string ImportThroughDialog(int command, const std::string &file, UINT answe
 // Whole file as bytes ("" when missing).
 std::string ReadFile(const std::string &path);
 bool WriteFile(const std::string &path, const std::string &bytes);
+
+// A path under tests/data (FE_TESTDATA) as the program opens it, and that
+// file's bytes.
+std::string TestDataPath(const std::string &name);
+std::string ReadTestData(const std::string &name);
+
+// True when the file or folder is there.
+bool Exists(const std::string &path);
 
 // Copies a file from tests/data (FE_TESTDATA) into the working folder.
 bool CopyTestData(const std::string &name, const std::string &as = "");

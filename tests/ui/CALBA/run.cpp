@@ -16,8 +16,6 @@ using plota::Ctl;
 
 namespace {
 
-bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
-
 // File Open through the open dialog.
 void Open(const std::string &file)
 {
@@ -120,7 +118,7 @@ TEST_F(CalbaRun, TheBatchRunDrawsTheSelectionNamed)
     DeleteFileA("standins.log");
     EXPECT_NE(ui::RunProgram("CALBA", "/rBADOBS.INP"), 0);
     EXPECT_EQ(ui::ReadFile("errlog.log"), "*** BADOBS.INP ***\r\nYou must enter a value for this field.\r\n");
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
 }
 
 // A selection of a graph type that calibration does not offer (one saved by
@@ -149,7 +147,7 @@ TEST_F(CalbaRun, TheBatchRunRefusesAGraphTypeCalibrationDoesNotOffer)
         DeleteFileA("errlog.log");
         EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA903.INP"), 1) << c.what;
         EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA903.INP ***\r\nYou must select Type of graph.\r\n") << c.what;
-        EXPECT_FALSE(Exists("plotview.tmp")) << c.what;
+        EXPECT_FALSE(ui::Exists("plotview.tmp")) << c.what;
     }
 }
 
@@ -260,7 +258,7 @@ TEST_F(CalbaRun, TheStoredPeriodIsTheOneCompared)
     DeleteFileA("plotview.tmp");
     EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA907.INP"), 1);
     EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA907.INP ***\r\nEnding hour must be between ( 0  - 23 ).\r\n");
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
 
     ui::Start();
     Open("CALBA001.INP");
@@ -393,7 +391,7 @@ TEST_F(CalbaRun, AnObservedValueBeyondSinglePrecisionIsRefused)
     ui::AnswerBoxes({});
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "[Error] Invalid real number input\nDo you want to correct the error?\n"
                                              "[Error] Invalid real number input\n");
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
     EXPECT_EQ(screen, 3);
     EXPECT_EQ(GridCurCol(), 6);
     EXPECT_EQ(GridCurRow(), 2);
@@ -418,7 +416,7 @@ TEST_F(CalbaRun, AnObservedValueBeyondSinglePrecisionIsRefused)
         DeleteFileA("errlog.log");
         EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA904.INP"), 1);
         EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA904.INP ***\r\nInvalid real number input\r\n");
-        EXPECT_FALSE(Exists("plotview.tmp"));
+        EXPECT_FALSE(ui::Exists("plotview.tmp"));
     }
 }
 

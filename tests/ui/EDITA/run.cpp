@@ -3,8 +3,8 @@
 // own; Open and Run go through the real main window.  Both must write the
 // hand-worked decks of tests/data/edita, and so must those decks imported;
 // the engine stand-in records that it ran and what "qexec.TEM" held.
+#include "runops.h"
 #include "uitest.h"
-#include "screenops.h"
 
 #include "edita_res.h"
 #include "femsgs.h"
@@ -23,6 +23,7 @@
 namespace {
 
 const char *const kDecks[] = {"deck_single", "deck_snow", "deck_quality", "deck_weirs", "deck_print"};
+std::vector<std::string> Decks() { return {std::begin(kDecks), std::end(kDecks)}; }
 
 std::string Ints(std::vector<int32_t> v)
 {
@@ -56,16 +57,7 @@ void WriteCompanions(const std::string &base)
     ui::WriteFile(base + ".MT4", Reals(mt4));
 }
 
-std::string Expected(const std::string &name)
-{
-    std::string p = std::string("Z:") + FE_TESTDATA + "/edita/" + name + ".RUN";
-    for (char &c : p)
-        if (c == '/')
-            c = '\\';
-    return ui::ReadFile(p);
-}
-
-bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
+std::string Expected(const std::string &name) { return ui::ReadTestData("edita/" + name + ".RUN"); }
 
 bool ClipboardText(const char *text)
 {
@@ -93,44 +85,16 @@ protected:
     {
         WriteCompanions("deck_met");
         WriteCompanions("deck_si");
-        DeleteFileA("standins.log");
-        DeleteFileA("qexec.TEM");
-        DeleteFileA("errlog.log");
-        for (const char *d : kDecks)
-            DeleteFileA((std::string(d) + ".RUN").c_str());
+        ui::RemoveRunFiles(Decks(), ".RUN");
         ui::TakeBoxes();
     }
 };
 
-TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine)
-{
-    for (const char *d : kDecks) {
-        SCOPED_TRACE(d);
-        std::string name = d;
-        DeleteFileA("standins.log");
-        ASSERT_EQ(0, ui::RunProgram("EDITA", "/r" + name + ".inp"));
-        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
-        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
-        EXPECT_EQ("", ui::ReadFile("errlog.log"));
-    }
-}
-
+TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine) { ui::ExpectBatchRuns("EDITA", Decks(), ".RUN", Expected); }
 TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
 {
     ui::Start();
-    for (const char *d : kDecks) {
-        SCOPED_TRACE(d);
-        std::string name = d;
-        DeleteFileA("standins.log");
-        ui::OpenThroughDialog(name + ".inp");
-        ASSERT_EQ(name + ".inp", std::string(inputfilename));
-        ui::Command(IDM_RUN);
-        EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
-        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
-        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
-    }
+    ui::ExpectOpenAndRuns(Decks(), ".RUN", Expected);
     // What the user sees after Run: the input's screen 1 again.
     ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
     RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -190,8 +154,8 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
     ui::WriteFile("deck_si.MT4", Reals(twenty));
     ASSERT_EQ(1, ui::RunProgram("EDITA", "/rdeck_snow.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
-    EXPECT_FALSE(Exists("deck_snow.RUN.new"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("deck_snow.RUN.new"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     EXPECT_EQ("*** deck_snow.inp ***\r\n" + text + "\r\n", ui::ReadFile("errlog.log"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
@@ -209,7 +173,7 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
               "The model input deck deck_snow.RUN was not written.",
               boxes[0].text);
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
@@ -245,7 +209,7 @@ TEST_F(Run, ADamagedGageCountStopsRunAtTheMetFile)
     ui::AnswerBoxes({});
 
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_single.RUN"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
     WriteCompanions("deck_met");

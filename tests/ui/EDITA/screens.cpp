@@ -2,6 +2,7 @@
 // changing its unit, the print lists built from other screens, the grid
 // advisories, the sibling programs, and a picture of every form screen.
 #include "screenops.h"
+#include "edita_res.h"
 #include "uitest.h"
 
 #include "display.h"
@@ -27,25 +28,6 @@ void CopyMetSet(const char *from, const char *as)
     for (const char *ext : {".MET", ".MT1", ".MT2", ".MT3", ".MT4"})
         ASSERT_TRUE(ui::CopyTestData(std::string("edita/") + from + ext, std::string(as) + ext)) << from << ext;
 }
-
-void CloseScreen()
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    failedcheck = 0;
-    ui::Pump();
-}
-
-HWND Open(int s)
-{
-    CloseScreen();
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
-}
-
-HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }
 
 std::string Stored(int s, int c)
 {
@@ -124,7 +106,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(hWndMain != 0);
-        CloseScreen();
+        ui::CloseScreen();
         Readfile("EDITA.DF");
         for (int s = 1; s <= numofscreens; s++)
             SI[s].display = 1;
@@ -138,59 +120,59 @@ protected:
 TEST_F(EditaScreens, StartsOnScreenOneWithTheMetFiles)
 {
     EXPECT_EQ(ui::Text(hWndMain), "QUELM RUNOFF (EDITA001.INP)");
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     ASSERT_TRUE(dlg);
-    std::vector<std::string> files = Items(Ctl(dlg, 1, 2), true);
+    std::vector<std::string> files = Items(ui::Control(dlg, 1, 2), true);
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"METEVAP.MET", "STORM.MET"}));
-    EXPECT_EQ(ui::Text(Ctl(dlg, 1, 2)), "STORM.MET");
-    EXPECT_EQ(Items(Ctl(dlg, 1, 7), true).size(), 5u);
+    EXPECT_EQ(ui::Text(ui::Control(dlg, 1, 2)), "STORM.MET");
+    EXPECT_EQ(Items(ui::Control(dlg, 1, 7), true).size(), 5u);
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
 TEST_F(EditaScreens, ChoosingAMetFileWithoutEvaporation)
 {
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     EXPECT_FALSE(SI[2].CI[8].grayed);
-    Pick(dlg, Ctl(dlg, 1, 2), "METEVAP.MET");
+    Pick(dlg, ui::Control(dlg, 1, 2), "METEVAP.MET");
     EXPECT_EQ(SI[2].CI[8].grayed, 1);
     EXPECT_EQ(Stored(2, 9), "T");
-    Pick(dlg, Ctl(dlg, 1, 2), "STORM.MET");
+    Pick(dlg, ui::Control(dlg, 1, 2), "STORM.MET");
     EXPECT_EQ(SI[2].CI[8].grayed, 0);
-    dlg = Open(2);
-    EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, 2, 8)));
+    dlg = ui::OpenScreen(2);
+    EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, 2, 8)));
 }
 
 TEST_F(EditaScreens, TypingALengthAndChangingItsUnit)
 {
-    HWND dlg = Open(1);
-    Pick(dlg, Ctl(dlg, 1, 7), "Days");
-    Type(Ctl(dlg, 1, 6), "20");
-    SetFocus(Ctl(dlg, 1, 8));  // leaving the field runs its rule
+    HWND dlg = ui::OpenScreen(1);
+    Pick(dlg, ui::Control(dlg, 1, 7), "Days");
+    Type(ui::Control(dlg, 1, 6), "20");
+    SetFocus(ui::Control(dlg, 1, 8));  // leaving the field runs its rule
     ui::Pump();
     EXPECT_EQ(SI[6].CI[11].grayed, 1);
     EXPECT_EQ(SI[6].CI[12].grayed, 1);
-    Type(Ctl(dlg, 1, 6), "45");
-    SetFocus(Ctl(dlg, 1, 8));
+    Type(ui::Control(dlg, 1, 6), "45");
+    SetFocus(ui::Control(dlg, 1, 8));
     ui::Pump();
     EXPECT_EQ(SI[6].CI[11].grayed, 0);
-    Pick(dlg, Ctl(dlg, 1, 7), "Hours");  // 45 hours
+    Pick(dlg, ui::Control(dlg, 1, 7), "Hours");  // 45 hours
     EXPECT_EQ(SI[6].CI[11].grayed, 1);
-    Pick(dlg, Ctl(dlg, 1, 7), "Minutes");
+    Pick(dlg, ui::Control(dlg, 1, 7), "Minutes");
     EXPECT_EQ(SI[6].CI[12].grayed, 1);
     // Closed with a check, the 45 hours pass against the sample storm.
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ(Stored(1, 6), "45");
     EXPECT_EQ(Stored(1, 7), "Minutes");
-    dlg = Open(6);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 6, 11)));
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 6, 12)));
+    dlg = ui::OpenScreen(6);
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 6, 11)));
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 6, 12)));
 }
 
 TEST_F(EditaScreens, CheckedCloseReportsThePeriod)
 {
     Store(1, 5, "05/16/91");  // after the storm's last record
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     ui::AnswerBoxes({IDNO});
     SendMessageA(dlg, WM_CLOSE, 0, 0);
     ui::Pump();
@@ -213,15 +195,15 @@ TEST_F(EditaScreens, PrintListsFromChannelsAndSubcatchments)
     StoreRow(21, 1, 1, "9");
     StoreRow(21, 1, 2, "11");
     SI[21].nrows = 2;
-    HWND dlg = Open(21);
+    HWND dlg = ui::OpenScreen(21);
     ASSERT_TRUE(dlg);
-    HWND list = Ctl(dlg, 21, 1);
+    HWND list = ui::Control(dlg, 21, 1);
     EXPECT_EQ(Items(list, false), (std::vector<std::string>{"11", "5", "7", "9"}));  // sorted as text
     EXPECT_EQ(Selected(list), (std::vector<std::string>{"11", "9"}));
-    CloseScreen();
-    dlg = Open(23);
-    EXPECT_EQ(Items(Ctl(dlg, 23, 1), false), (std::vector<std::string>{"5", "7"}));
-    CloseScreen();
+    ui::CloseScreen();
+    dlg = ui::OpenScreen(23);
+    EXPECT_EQ(Items(ui::Control(dlg, 23, 1), false), (std::vector<std::string>{"5", "7"}));
+    ui::CloseScreen();
 }
 
 TEST_F(EditaScreens, GridAdvisoryBoxes)
@@ -259,12 +241,12 @@ TEST_F(EditaScreens, HiddenMetFilesAreNotListed)
             hidden.push_back(name);
     }
     ASSERT_FALSE(hidden.empty()) << "no file could be made hidden here";
-    HWND dlg = Open(1);
-    std::vector<std::string> files = Items(Ctl(dlg, 1, 2), true);
+    HWND dlg = ui::OpenScreen(1);
+    std::vector<std::string> files = Items(ui::Control(dlg, 1, 2), true);
     for (const std::string &h : hidden)
         EXPECT_EQ(std::count(files.begin(), files.end(), h), 0) << h;
     EXPECT_EQ(std::count(files.begin(), files.end(), "STORM.MET"), 1);
-    CloseScreen();
+    ui::CloseScreen();
     SetFileAttributesA("HID.MET", FILE_ATTRIBUTE_NORMAL);
     remove(".DOT.MET");
     remove("HID.MET");
@@ -307,9 +289,9 @@ TEST_F(EditaScreens, ClicksOnTheOpenScreenGrayAndSwitch)
         // Screens to be shown start hidden, the others shown.
         for (int s = 3; s <= 18; s++)
             SI[s].display = (short)(std::count(c.shown.begin(), c.shown.end(), s) ? 0 : 1);
-        HWND dlg = Open(c.s);
+        HWND dlg = ui::OpenScreen(c.s);
         ASSERT_TRUE(dlg) << "case " << n;
-        HWND ctl = Ctl(dlg, c.s, c.field);
+        HWND ctl = ui::Control(dlg, c.s, c.field);
         if (c.pick)
             Pick(dlg, ctl, c.pick);
         else {
@@ -317,14 +299,14 @@ TEST_F(EditaScreens, ClicksOnTheOpenScreenGrayAndSwitch)
             ui::Pump();
         }
         for (int f : c.enabled)
-            EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
+            EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, c.s, f))) << "case " << n << " field " << f;
         for (int f : c.disabled)
-            EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
+            EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, c.s, f))) << "case " << n << " field " << f;
         for (int s : c.shown)
             EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
         for (int s : c.hidden)
             EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
-        CloseScreen();
+        ui::CloseScreen();
     }
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
@@ -378,12 +360,12 @@ TEST_F(EditaScreens, SiblingProgramsAndTheMetProgram)
     // The stand-ins record the arguments after the program's name.
     remove("standins.log");
     snprintf(inputfilename, FE_PATHMAX, "%s", "RUN1.INP");
-    ui::Command(4020);  // no interface file: "POSTA "
+    ui::Command(IDM_TABLES);  // no interface file: "POSTA "
     Sleep(700);
     ui::WriteFile("RUN1.int", "x");
-    ui::Command(3000);  // the bar's Tables button: "POSTA RUN1"
+    ui::Command(IDM_BAR_TABLES);  // the bar's Tables button: "POSTA RUN1"
     Sleep(700);
-    ui::Command(4010);
+    ui::Command(IDM_METDATA);
     Sleep(700);
     EXPECT_EQ(ui::ReadFile("standins.log"), "POSTA|\nPOSTA|RUN1\nQCLM|\n");
     remove("RUN1.int");
@@ -411,11 +393,11 @@ TEST_F(EditaScreens, BarSiblingsLeaveTheKeysInTheField)
             }
             HWND field;
             if (grid) {
-                PostMessageA(Open(13), WM_GOTOFIELD, 4, 2);
+                PostMessageA(ui::OpenScreen(13), WM_GOTOFIELD, 4, 2);
                 ui::Pump();
                 field = GetFocus();
             } else {
-                field = Ctl(Open(1), 1, 1);
+                field = ui::Control(ui::OpenScreen(1), 1, 1);
                 ui::ClickOn(field);
                 SetWindowTextA(field, "");
             }
@@ -449,7 +431,7 @@ TEST_F(EditaScreens, RunningMetProgramIsShownNotStartedAgain)
     HWND running = CreateWindowA("QCLM", "QCLM", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, wc.hInstance, 0);
     ASSERT_TRUE(running);
     remove("standins.log");
-    ui::Command(4010);
+    ui::Command(IDM_METDATA);
     Sleep(800);
     EXPECT_EQ(ui::ReadFile("standins.log"), "");
     EXPECT_TRUE(IsWindowVisible(running));
@@ -464,7 +446,7 @@ TEST_F(EditaScreens, PictureOfEveryFormScreen)
     StoreRow(11, 1, 1, "10");
     StoreRow(11, 1, 2, "20");
     for (int s : {1, 2, 3, 6, 12, 19, 21, 22, 23}) {
-        HWND dlg = Open(s);
+        HWND dlg = ui::OpenScreen(s);
         ASSERT_TRUE(dlg) << s;
         char title[128] = "";
         GetWindowTextA(dlg, title, sizeof title);
@@ -473,9 +455,9 @@ TEST_F(EditaScreens, PictureOfEveryFormScreen)
         EXPECT_FALSE(ui::Screenshot(hWndMain, "edita_screen" + std::to_string(s)).empty());
         // Every field of the screen has its control.
         for (int c = 1; c <= SI[s].ncontrols; c++)
-            EXPECT_TRUE(Ctl(dlg, s, c)) << s << "," << c;
+            EXPECT_TRUE(ui::Control(dlg, s, c)) << s << "," << c;
     }
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
@@ -549,12 +531,12 @@ TEST_F(EditaScreens, FormTemplatesMatchTheScreenDefinitions)
     // field's label; each radio button and check box after a group box field
     // lies inside that box; the caption is the screen's title.
     for (int s : {1, 2, 3, 6, 12, 19, 21, 22, 23}) {
-        HWND dlg = Open(s);
+        HWND dlg = ui::OpenScreen(s);
         ASSERT_TRUE(dlg) << s;
         EXPECT_EQ(ui::Text(dlg), std::string(MemText(SI[s].screentitle))) << s;
         RECT box = {0, 0, 0, 0};
         for (int c = 1; c <= SI[s].ncontrols; c++) {
-            HWND h = Ctl(dlg, s, c);
+            HWND h = ui::Control(dlg, s, c);
             ASSERT_TRUE(h) << s << "," << c;
             char cls[32] = "";
             GetClassNameA(h, cls, sizeof cls);
@@ -587,7 +569,7 @@ TEST_F(EditaScreens, FormTemplatesMatchTheScreenDefinitions)
             }
         }
     }
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 TEST_F(EditaScreens, MenuEDITA)
@@ -614,8 +596,8 @@ TEST_F(EditaScreens, RunOnTheDefaults)
     remove("standins.log");
     remove("EDITA001.RUN");
     snprintf(inputfilename, FE_PATHMAX, "%s", "EDITA001.INP");
-    Open(1);
-    ui::Command(2250);
+    ui::OpenScreen(1);
+    ui::Command(IDM_RUN);
     Sleep(800);
     ui::Pump();
     std::vector<ui::Box> boxes = ui::TakeBoxes();
@@ -623,7 +605,7 @@ TEST_F(EditaScreens, RunOnTheDefaults)
         ADD_FAILURE() << b.caption << ": " << b.text;
     EXPECT_NE(ui::ReadFile("EDITA001.RUN").find("$RUNOFF"), std::string::npos);
     EXPECT_NE(ui::ReadFile("standins.log").find("qexec|"), std::string::npos);
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 TEST_F(EditaScreens, PictureOfSomeGridScreens)
@@ -632,13 +614,13 @@ TEST_F(EditaScreens, PictureOfSomeGridScreens)
     Store(2, 1, "T");
     Gray_Display_All();
     for (int s : {7, 8, 11, 13, 14}) {
-        HWND w = Open(s);
+        HWND w = ui::OpenScreen(s);
         ASSERT_TRUE(w) << s;
         RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         ui::Pump();
         EXPECT_FALSE(ui::Screenshot(hWndMain, "edita_grid" + std::to_string(s)).empty());
     }
-    CloseScreen();
+    ui::CloseScreen();
     ui::TakeBoxes();
 }
 

@@ -36,8 +36,8 @@ TEST(EditdOwnFiles, ANewPassTakesTheDefaultsBesideTheProgram)
     ui::Command(IDM_SAVEAS);
     ui::Pump(10);
     ui::OnDialog(nullptr);
-    ASSERT_EQ("mine.inp", std::string(inputfilename)) << ed::BoxTexts(ui::TakeBoxes());
-    ASSERT_FALSE(ed::Exists("EDITD.DF"));
+    ASSERT_EQ("mine.inp", std::string(inputfilename)) << ui::BoxTexts(ui::TakeBoxes());
+    ASSERT_FALSE(ui::Exists("EDITD.DF"));
 
     // Three conduits instead of two: the third pass is the defaults' first
     // conduit.
@@ -45,7 +45,7 @@ TEST(EditdOwnFiles, ANewPassTakesTheDefaultsBesideTheProgram)
     screen = 2;
     DisplayScreen(hWndMain, 2);
     ui::Pump();
-    ed::Type(GetDlgItem(hDlgSCREEN, GetControlID(2, 1)), "3");
+    ui::TypeInto(GetDlgItem(hDlgSCREEN, GetControlID(2, 1)), "3");
     SetFocus(GetDlgItem(hDlgSCREEN, GetControlID(2, 2)));  // the field is left
     ui::Pump();
     ASSERT_EQ(SI[3].jumpmax, 3);

@@ -61,7 +61,7 @@ void SaveInput(const std::string &dir, const std::string &name)
         SetDlgItemTextA(dlg, 0x47c, full.c_str());
         PostMessageA(dlg, WM_COMMAND, IDOK, 0);
     });
-    ui::Command(1250);
+    ui::Command(IDM_SAVEAS);
     ui::OnDialog(nullptr);
     SetCurrentDirectoryA(home.c_str());
     auto boxes = ui::TakeBoxes();
@@ -76,7 +76,7 @@ protected:
         // The defaults file is found in the current directory.
         SetCurrentDirectoryA(ui::WorkDir().c_str());
         ui::AnswerBoxes({IDNO});
-        ui::Command(1050);
+        ui::Command(IDM_NEW);
         ui::AnswerBoxes({});
         ui::TakeBoxes();
     }
@@ -85,7 +85,7 @@ protected:
 TEST_F(BatchRun, WritesTheOutputOfOpenAndRunAndEnds)
 {
     // Screen 6 hides screen 7: only a graying pass after the read knows.
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     SetField(6, 1, 1, (char *)"T");
     SaveInput("in put.d", "good.inp");
 
@@ -117,9 +117,9 @@ TEST_F(BatchRun, WritesTheOutputOfOpenAndRunAndEnds)
         SetDlgItemTextA(dlg, 0x47c, full.c_str());
         PostMessageA(dlg, WM_COMMAND, IDOK, 0);
     });
-    ui::Command(1100);
+    ui::Command(IDM_OPEN);
     ui::OnDialog(nullptr);
-    ui::Command(506);
+    ui::Command(IDM_RUNBUT);
     ui::TakeBoxes();
     EXPECT_EQ(batch, ui::ReadFile(ui::WorkDir() + "\\in put.d\\good.out"));
 }

@@ -1,6 +1,7 @@
 // The grid editor as a user drives it: keys posted to the real edit line
 // (so they pass through the GRIDTAP hook), clicks at cell centres computed
 // from the layout rules, the value store and the hook record as oracles.
+#include "screenops.h"
 #include "uitest.h"
 
 #include "array.h"
@@ -24,16 +25,12 @@ namespace {
 
 HWND Grid() { return hDlgSCREEN; }
 
+// A screen opened with the hook record of what came before it cleared.
 HWND Open(int s)
 {
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    ui::Pump();
+    ui::CloseScreen();
     ClearHookLog();
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
+    return ui::OpenScreen(s);
 }
 
 std::string Cell(int s, int c, int r)
@@ -664,7 +661,7 @@ TEST_F(GridTest, DeletingTheLastRowIsRefused)
 {
     SI[11].insrowok = 1;
     Open(11);
-    ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 202, 0); });  // Delete
+    ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, IDC_DELETEROW, 0); });
     GRect g = xytorect(1, 1);
     POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
     Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
@@ -695,7 +692,7 @@ TEST_F(GridTest, DeletingARowMovesTheCurrentRowUp)
         ASSERT_EQ(4, SI[9].nrows);
         PostMessageA(Grid(), WM_GOTOFIELD, 1, k.current);
         ui::Pump();
-        ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 202, 0); });  // Delete
+        ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, IDC_DELETEROW, 0); });
         GRect g = xytorect(1, k.deleted);
         POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
         Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
@@ -769,7 +766,7 @@ TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
 {
     Open(8);
     // No selection: the current cell alone.
-    ui::Command(1550);
+    ui::Command(IDM_COPY);
     EXPECT_EQ("1.5\n", ClipText());
     // (2,1) to (3,2).
     Key(VK_SHIFT);
@@ -779,10 +776,10 @@ TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
     Key(VK_TAB);
     KeyUp(VK_CONTROL);
     ASSERT_EQ((Pos{3, 2}), Corner());
-    ui::Command(1550);
+    ui::Command(IDM_COPY);
     EXPECT_EQ("1.5\tResidential\n2.25\tCommercial\n", ClipText());
     // Cut empties the range and the edit line shows it.
-    ui::Command(1525);
+    ui::Command(IDM_CUT);
     EXPECT_EQ("", Cell(8, 2, 1));
     EXPECT_EQ("", Cell(8, 3, 2));
     EXPECT_EQ("", ui::Text(GridEditLine()));
@@ -791,7 +788,7 @@ TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
     ui::Pump();
     SetClipText("9\tOpen\n8\tCommercial\n");
     ui::AnswerBoxes({IDOK});
-    ui::Command(1600);
+    ui::Command(IDM_PASTE);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("Paste", boxes[0].caption);
@@ -812,7 +809,7 @@ TEST_F(GridTest, InsertingARowBelowMovesTheCurrentRow)
     std::string row;
     ui::OnDialog([&](HWND dlg) {
         row = ui::Text(dlg, 205);
-        PostMessageA(dlg, WM_COMMAND, 201, 0);  // Insert
+        PostMessageA(dlg, WM_COMMAND, IDC_INSERTROW, 0);
     });
     GRect g = xytorect(1, 2);
     POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
@@ -869,7 +866,7 @@ TEST_F(GridTest, ExportWithoutASelectionLeavesOutTheFrozenColumn)
         SetDlgItemTextA(dlg, 0x47c /* cmb13 */, path.c_str());
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
     });
-    ui::Command(1700);
+    ui::Command(IDM_EXPORT);
     ui::Pump();
     std::string text = ui::ReadFile(path);
     ASSERT_NE("", text);
