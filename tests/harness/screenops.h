@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,26 @@ inline void ExpectFormMatchesDefinitions(HWND dlg, int s)
     }
     SelectObject(dc, oldfont);
     ReleaseDC(dlg, dc);
+}
+
+// Every message id a check of the running program can return has a text in
+// its string table, but those of `silent` (checked without a box): the range
+// id 100 x screen + field of every field with a range or a date (the
+// framework's check), and `rules`, the ids the program's own rules return.
+inline void ExpectMessageTexts(const std::vector<int> &rules, const std::vector<int> &silent)
+{
+    std::set<int> ids(rules.begin(), rules.end());
+    for (int s = 1; s <= numofscreens; s++)
+        for (int c = 1; c <= SI[s].ncontrols; c++) {
+            const ControlInfo &ci = SI[s].CI[c];
+            if (ci.min != 0 || ci.max != 0 || ci.fieldtype == 4)
+                ids.insert(GetRangeID(s, c));
+        }
+    char buf[256];
+    for (int id : ids) {
+        bool quiet = std::find(silent.begin(), silent.end(), id) != silent.end();
+        EXPECT_EQ(!quiet, LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf) > 0) << id;
+    }
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "array.h"
 #include "menus.h"
+#include "plotrules.h"
 #include "plotstate.h"
 
 using plota::Ctl;
@@ -80,6 +81,14 @@ TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
     plota::Choose(dlg, Ctl(dlg, 1, 10), {0, 1});
     EXPECT_EQ(Next(), "[Error] Only one inlet can be selected with the observed option." + kFix);
     EXPECT_EQ(screen, 1);
+}
+
+// Every message a check can return has its text: the range checks of the
+// screen definitions and the program's own rules.
+TEST_F(CalbaScreens, EveryCheckHasItsMessage)
+{
+    ui::ExpectMessageTexts({PLOT_MSG_INTFILE, PLOT_MSG_GRAPHTYPE, PLOT_MSG_INLETS, PLOT_MSG_INCREMENT, PLOT_MSG_BDATE, PLOT_MSG_EDATE, PLOT_MSG_LANDUSE, PLOT_MSG_ONEINLET, PLOT_MSG_ONEPOLL_OBSERVED, PLOT_MSG_POLLCOUNT, PLOT_MSG_NOPOLL, PLOT_MSG_ONEPOLL, PLOT_MSG_OBSERVED},
+                           {});
 }
 
 TEST_F(CalbaScreens, TheObservedGrid)

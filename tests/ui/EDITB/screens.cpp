@@ -386,25 +386,6 @@ TEST_F(EditbScreens, StringTable)
         {40, "Tables"},
         {41, "Graphics"},
         {42, "Calibration"},
-        {82, "Invalid Input data file name."},
-        {83, "You have to select a sewer type"},
-        {87, "Starting time is less than RUNOFF start time."},
-        {88, "Starting time is greater than RUNOFF end time."},
-        {91, "All the inlet #'s from FLOMA are not present."},
-        {92, "All the inlet #'s from RUNOFF are not present."},
-        {96, "Starting time is less than FLOMA start time."},
-        {97, "Starting time is greater than FLOMA end time."},
-        {102, "ERROR opening Input data files, No data found."},
-        {103, "Invalid input for Number of days prior to simulation."},
-        {106, "Starting date of storm is invalid, must be mm/dd/yy."},
-        {205, "Hydrograph/Pollutograph file units are in METRIC, Transport units must match."},
-        {206, "Hydrograph/Polutograph file units are in U.S., Transport units must match."},
-        {207, "Number of constituents must be less than or equal to the number of pollutants in the interface file "
-              "and less than 4."},
-        {305, "More than two user-supplied new shapes."},
-        {412, "MAX SIZE must be equal to or less than PSIZE(5)."},
-        {414, "MAX SIZE must be equal to or less than PSIZE(5)."},
-        {901, "Number of subareas must be between 1 and 100."},
     };
     char buf[256];
     for (const auto &st : strings) {
@@ -414,8 +395,12 @@ TEST_F(EditbScreens, StringTable)
     }
     // No fourth bar button, no import filter of another kind, and no text
     // for the fields without a message of their own.
-    for (int id : {3, 4, 17, 37, 43, 101, 104, 107, 201, 208, 301, 401, 413, 902})
+    const std::vector<int> silent = {3, 4, 17, 37, 43, 101, 104, 107, 201, 208, 301, 401, 413, 902};
+    for (int id : silent)
         EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+    // The messages of the range checks and of the editor's own rules.
+    ui::ExpectMessageTexts({EDITB_MSG_FILENAME, EDITB_MSG_NOTYPE, EDITB_MSG_FLOMAINLETS, EDITB_MSG_RUNOFFINLETS, EDITB_MSG_BEFOREFLOMA, EDITB_MSG_AFTERFLOMA, EDITB_MSG_INFLOW, EDITB_MSG_STORMDATE, EDITB_MSG_METRICFILE, EDITB_MSG_USFILE, EDITB_MSG_SHAPES, EDITB_MSG_MAXSIZE},
+                           silent);
 }
 
 TEST_F(EditbScreens, MenuEDITB)

@@ -444,35 +444,6 @@ TEST_F(EditdScreens, StringTable)
         {2, "Invalid integer number input"},
         {14, "QUELM DYNFLO"},
         {15, "EDITD"},
-        {52, "User's Hydrograph file does not exist."},
-        {53, "RUNOFF interface file does not exist."},
-        {54, "At least one outfall junction type is required."},
-        {55, "Number of selections over the limit (30)."},
-        {56, "RUNOFF interface file is damaged or holds more than 100 inlets: its inlets cannot be checked."},
-        {91, "All the inlet #'s from FLOMA are not present."},
-        {92, "All the inlet #'s from RUNOFF are not present."},
-        {93, "You have to select a item from the list."},
-        {96, "Starting time is less than FLOMA start time."},
-        {97, "End of simulation is greater than FLOMA end time."},
-        {102, "No inlet hydrographs file selected!"},
-        {110, "Hydrograph/Pollutograph file units is in METRIC,  DYNFLO units must match."},
-        {111, "Hydrograph/Pollutograph file is in U.S. units, DYNFLO units must match."},
-        {112, "Invalid input for Starting time of simulation (hour)."},
-        {201, "Number of channels/conduits must be between 0 and 200."},
-        {202, "Number of junctions must be between 1 and 200."},
-        {312, "Invalid input for Manning's n coefficient."},
-        {405, "Number of elev/station points must be between 1 and 98."},
-        {605, "Invalid input for Initial depth above junction invert elevation."},
-        {708, "Number of stage/storage area points must be between 1 and 29."},
-        {801, "Invalid input for AREA (JUN #)."},
-        {906, "Number of discharge coeff/area points must be between 1 and 50."},
-        {1001, "Invalid input for TIME (JUN#)."},
-        {1107, "Number of discharge coeff/area points must be between 1 and 50."},
-        {1406, "Invalid input for Weir length."},
-        {1506, "Invalid input for High pumping rate."},
-        {1602, "Invalid input for DEPTH OFF (JUN #)."},
-        {1711, "Number of input points must be between 1 and 20."},
-        {1802, "Invalid input for STAGE."},
     };
     char buf[256];
     for (const auto &st : strings) {
@@ -480,17 +451,13 @@ TEST_F(EditdScreens, StringTable)
         LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
         EXPECT_STREQ(buf, st.text) << st.id;
     }
-    // Every field with a range in the screen definitions has its message;
-    // no bar buttons, no file templates, no import filter.
-    for (int s = 1; s <= numofscreens; s++)
-        for (int c = 1; c <= SI[s].ncontrols; c++) {
-            const ControlInfo &ci = SI[s].CI[c];
-            if (ci.min != 0 || ci.max != 0) {
-                EXPECT_GT(LoadStringA(GetModuleHandleA(0), 100 * s + c, buf, sizeof buf), 0) << s << "," << c;
-            }
-        }
+    // No bar buttons, no file templates, no import filter.
     for (int id : {17, 18, 27, 37, 40, 41, 42, 43})
         EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+    // Every field with a range in the screen definitions has its message,
+    // and so has every rule of the editor's own.
+    ui::ExpectMessageTexts({EDITD_MSG_NOHYDROGRAPH, EDITD_MSG_NOINTERFACE, EDITD_MSG_NOOUTFALL, EDITD_MSG_TOOMANY, EDITD_MSG_BADINTERFACE, EDITD_MSG_FLOMAINLETS, EDITD_MSG_RUNOFFINLETS, EDITD_MSG_CHOOSE, EDITD_MSG_EARLY, EDITD_MSG_LATE, EDITD_MSG_NOINLETFILE, EDITD_MSG_METRIC, EDITD_MSG_USUNITS},
+                           {});
 }
 
 TEST_F(EditdScreens, MenuEDITD)

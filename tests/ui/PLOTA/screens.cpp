@@ -6,6 +6,7 @@
 
 #include "../tools/intdesc.h"
 #include "plotids.h"
+#include "plotrules.h"
 #include "plotstate.h"
 
 using plota::Ctl;
@@ -221,6 +222,14 @@ TEST_F(PlotaScreens, ChecksAndTheirMessages)
     EXPECT_EQ(inlet_ind[0], 1);
     EXPECT_EQ(inlet_ind[1], 4);
     EXPECT_EQ(add_unit, 1);
+}
+
+// Every message a check can return has its text: the range checks of the
+// screen definitions and the program's own rules.
+TEST_F(PlotaScreens, EveryCheckHasItsMessage)
+{
+    ui::ExpectMessageTexts({PLOT_MSG_INTFILE, PLOT_MSG_GRAPHTYPE, PLOT_MSG_INLETS, PLOT_MSG_INCREMENT, PLOT_MSG_BDATE, PLOT_MSG_EDATE, PLOT_MSG_LANDUSE, PLOT_MSG_ONEINLET, PLOT_MSG_ONEPOLL_OBSERVED, PLOT_MSG_POLLCOUNT, PLOT_MSG_NOPOLL, PLOT_MSG_ONEPOLL, PLOT_MSG_OBSERVED},
+                           {});
 }
 
 TEST_F(PlotaScreens, PollutantScreen)
