@@ -10,6 +10,7 @@
 #include <stdio.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,19 @@ protected:
         for (int i = 0; getfromlist(SI[s].CI[c].combolist, i, b) == 0; i++)
             v.push_back(b);
         return v;
+    }
+
+    // Expected values: field c of screen s (row 0) or its cell of row r,
+    // instance 1; a failure names the place.
+    struct Value {
+        int s, c, r;
+        const char *want;
+    };
+    static void ExpectValues(std::initializer_list<Value> values)
+    {
+        for (const Value &v : values)
+            EXPECT_EQ(v.want, v.r ? Row(v.s, v.c, v.r) : Get(v.s, v.c))
+                << "(" << v.s << "," << v.c << ")" << (v.r ? " row " + std::to_string(v.r) : "");
     }
 
     // The graying pass after a load: the rule of every field of every
