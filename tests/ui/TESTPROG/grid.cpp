@@ -122,6 +122,30 @@ Pos Corner() { return {GridCornerCol(), GridCornerRow()}; }
 bool operator==(Pos a, Pos b) { return a.c == b.c && a.r == b.r; }
 std::ostream &operator<<(std::ostream &o, Pos p) { return o << "(" << p.c << "," << p.r << ")"; }
 
+// Keys pressed in turn, each with where it leaves the current cell and the
+// selection's corner ({0, 0}: not looked at).
+struct KeyStep {
+    int vk;
+    Pos cur, corner;
+};
+void Keys(std::initializer_list<KeyStep> steps)
+{
+    for (const KeyStep &k : steps) {
+        Key(k.vk);
+        if (k.cur.c)
+            EXPECT_EQ(k.cur, Cur()) << "after key " << k.vk;
+        if (k.corner.c)
+            EXPECT_EQ(k.corner, Corner()) << "after key " << k.vk;
+    }
+}
+
+// The grid's focus moved to field c, row r, as a check does.
+void GoTo(int c, int r)
+{
+    PostMessageA(Grid(), WM_GOTOFIELD, c, r);
+    ui::Pump();
+}
+
 int Count(const std::vector<std::string> &lines, const std::string &l)
 {
     return (int)std::count(lines.begin(), lines.end(), l);
@@ -233,8 +257,7 @@ TEST_F(GridTest, TabWalksTheAvailableCellsWithoutRewritingChoicesOrChecks)
     Key(VK_TAB);
     EXPECT_EQ((Pos{3, 4}), Cur());
     KeyUp(VK_SHIFT);
-    PostMessageA(Grid(), WM_GOTOFIELD, 2, 1);
-    ui::Pump();
+    GoTo(2, 1);
     Key(VK_SHIFT);
     Key(VK_TAB);
     KeyUp(VK_SHIFT);
@@ -275,8 +298,7 @@ TEST_F(GridTest, TypingStoresEveryChangeAndFlagsTheBadCharacter)
     SI[9].CI[5].length = 200;
     Readfile("TESTPROG.DF");  // row arrays made for the longer field
     Open(9);
-    PostMessageA(Grid(), WM_GOTOFIELD, 5, 2);
-    ui::Pump();
+    GoTo(5, 2);
     std::string longtext;
     for (int i = 0; i < 150; i++)
         longtext += (char)('a' + i % 26);
@@ -342,66 +364,33 @@ TEST_F(GridTest, ChoiceAndCheckBoxChangesAreStored)
 TEST_F(GridTest, NavigationKeys)
 {
     Open(8);
-    Key(VK_END);
-    EXPECT_EQ((Pos{5, 6}), Cur());
-    Key(VK_HOME);
-    EXPECT_EQ((Pos{2, 1}), Cur());
+    Keys({{VK_END, {5, 6}}, {VK_HOME, {2, 1}}});
     // UP from row 3 where rows 1 and 2 are grayed in the column keeps row 3.
-    PostMessageA(Grid(), WM_GOTOFIELD, 5, 3);
-    ui::Pump();
-    Key(VK_UP);
-    EXPECT_EQ((Pos{5, 3}), Cur());
-    Key(VK_DOWN);
-    EXPECT_EQ((Pos{5, 4}), Cur());
-    // Over a grayed cell of the area column.
-    PostMessageA(Grid(), WM_GOTOFIELD, 2, 4);
-    ui::Pump();
-    Key(VK_UP);
-    EXPECT_EQ((Pos{2, 2}), Cur());
-    Key(VK_NEXT);
-    EXPECT_EQ((Pos{2, std::min(6, 2 + scrrow)}), Cur());
-    Key(VK_PRIOR);
-    EXPECT_EQ((Pos{2, 1}), Cur());
-    // Left and right stay in the edit line.
-    Key(VK_RIGHT);
-    EXPECT_EQ((Pos{2, 1}), Cur());
+    GoTo(5, 3);
+    Keys({{VK_UP, {5, 3}}, {VK_DOWN, {5, 4}}});
+    // Over a grayed cell of the area column; left and right stay in the
+    // edit line.
+    GoTo(2, 4);
+    Keys({{VK_UP, {2, 2}}, {VK_NEXT, {2, std::min(6, 2 + scrrow)}}, {VK_PRIOR, {2, 1}}, {VK_RIGHT, {2, 1}}});
 
     // One row whose first cell is grayed: TAB from the last cell reaches
     // field 1 of that row after one wrap.
     Open(11);
     EXPECT_EQ((Pos{2, 1}), Cur());
-    Key(VK_TAB);
-    Key(VK_TAB);
-    EXPECT_EQ((Pos{1, 1}), Cur());
+    Keys({{VK_TAB}, {VK_TAB, {1, 1}}});
 }
 
 TEST_F(GridTest, SelectionKeysMoveTheCorner)
 {
     Open(8);
-    Key(VK_SHIFT);
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    EXPECT_EQ((Pos{2, 1}), Cur());
-    EXPECT_EQ((Pos{2, 3}), Corner());
-    Key(VK_END);
-    EXPECT_EQ((Pos{5, 6}), Corner());
-    Key(VK_HOME);
-    EXPECT_EQ((Pos{2, 1}), Corner());  // the first field that is neither grayed nor units
+    // HOME: the first field that is neither grayed nor units.
+    Keys({{VK_SHIFT}, {VK_DOWN}, {VK_DOWN, {2, 1}, {2, 3}}, {VK_END, {}, {5, 6}}, {VK_HOME, {}, {2, 1}}});
     KeyUp(VK_SHIFT);
-    Key(VK_CONTROL);
-    Key(VK_TAB);
-    Key(VK_TAB);
-    EXPECT_EQ((Pos{4, 1}), Corner());
-    Key(VK_SHIFT);
-    Key(VK_TAB);
-    EXPECT_EQ((Pos{3, 1}), Corner());
-    EXPECT_EQ((Pos{2, 1}), Cur());
+    Keys({{VK_CONTROL}, {VK_TAB}, {VK_TAB, {}, {4, 1}}, {VK_SHIFT}, {VK_TAB, {2, 1}, {3, 1}}});
     KeyUp(VK_SHIFT);
     KeyUp(VK_CONTROL);
     // A plain move drops the selection.
-    Key(VK_DOWN);
-    EXPECT_EQ((Pos{2, 2}), Cur());
-    EXPECT_EQ((Pos{2, 2}), Corner());
+    Keys({{VK_DOWN, {2, 2}, {2, 2}}});
 }
 
 TEST_F(GridTest, WarningScreenOnceForEachCellAndTheFocusComesBack)
@@ -435,19 +424,16 @@ TEST_F(GridTest, GotoFieldIsHeldToTheGrid)
 {
     Open(10);
     // A cell out of view becomes current without scrolling.
-    PostMessageA(Grid(), WM_GOTOFIELD, 12, 80);
-    ui::Pump();
+    GoTo(12, 80);
     EXPECT_EQ((Pos{12, 80}), Cur());
     EXPECT_EQ(0, sHPos);
     EXPECT_EQ(0, sVPos);
     EXPECT_EQ("8012", ui::Text(GridEditLine()));
     // Field and row out of range land on the last cell.
-    PostMessageA(Grid(), WM_GOTOFIELD, 99, 500);
-    ui::Pump();
+    GoTo(99, 500);
     EXPECT_EQ((Pos{12, 80}), Cur());
     // Field 0 only beeps.
-    PostMessageA(Grid(), WM_GOTOFIELD, 0, 3);
-    ui::Pump();
+    GoTo(0, 3);
     EXPECT_EQ((Pos{12, 80}), Cur());
     // A key brings the current cell into view.
     Key(VK_RETURN);
@@ -501,8 +487,7 @@ TEST_F(GridTest, UnitsColumns)
     ui::Pump();
     Key(VK_TAB);
     EXPECT_EQ((Pos{3, 1}), Cur());
-    PostMessageA(Grid(), WM_GOTOFIELD, 1, 1);
-    ui::Pump();
+    GoTo(1, 1);
     // TAB passes over the units column and the grayed flow column.
     Key(VK_TAB);
     EXPECT_EQ((Pos{3, 1}), Cur());
@@ -784,8 +769,7 @@ TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
     EXPECT_EQ("", Cell(8, 3, 2));
     EXPECT_EQ("", ui::Text(GridEditLine()));
     // Paste without a selection asks, then fills from the current cell.
-    PostMessageA(Grid(), WM_GOTOFIELD, 2, 4);
-    ui::Pump();
+    GoTo(2, 4);
     SetClipText("9\tOpen\n8\tCommercial\n");
     ui::AnswerBoxes({IDOK});
     ui::Command(IDM_PASTE);
@@ -804,8 +788,7 @@ TEST_F(GridTest, InsertingARowBelowMovesTheCurrentRow)
     SI[9].nrows = 3;
     SI[9].insrowok = 1;
     Open(9);
-    PostMessageA(Grid(), WM_GOTOFIELD, 1, 3);
-    ui::Pump();
+    GoTo(1, 3);
     std::string row;
     ui::OnDialog([&](HWND dlg) {
         row = ui::Text(dlg, 205);
