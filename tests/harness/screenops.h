@@ -16,6 +16,8 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -205,6 +207,34 @@ inline void ExpectFormMatchesDefinitions(HWND dlg, int s)
     }
     SelectObject(dc, oldfont);
     ReleaseDC(dlg, dc);
+}
+
+// Texts of the program's string table: those every program shares (its
+// program.rc) and `own`.
+struct StringText {
+    int id;
+    const char *text;
+};
+inline void ExpectStrings(std::initializer_list<StringText> own)
+{
+    const StringText shared[] = {{1, "Invalid real number input"},
+                                 {2, "Invalid integer number input"},
+                                 {11, "Error registering window class"},
+                                 {12, "Window creation failed!"}};
+    std::vector<StringText> all(std::begin(shared), std::end(shared));
+    all.insert(all.end(), own.begin(), own.end());
+    for (const StringText &st : all) {
+        char buf[256] = "";
+        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
+        EXPECT_STREQ(buf, st.text) << st.id;
+    }
+}
+// Ids the program's table holds no text for.
+inline void ExpectNoStrings(const std::vector<int> &ids)
+{
+    char buf[256];
+    for (int id : ids)
+        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
 }
 
 // Every message id a check of the running program can return has a text in

@@ -463,40 +463,27 @@ TEST_F(EditaScreens, PictureOfEveryFormScreen)
 
 TEST_F(EditaScreens, StringTable)
 {
-    struct {
-        int id;
-        const char *text;
-    } strings[] = {
-        {1, "Invalid real number input"},
-        {2, "Invalid integer number input"},
-        {11, "Error registering window class"},
-        {12, "Window creation failed!"},
-        {13, "A required field has not been completed"},
-        {14, "QUELM RUNOFF"},
-        {15, "EDITA"},
-        {16, "Are you ready to submit a RUNOFF block run?"},
-        {18, "Runoff file(runoff*.dat)|runoff*.dat|All files(*.*)|*.*|"},
-        {27, "EDITA???.INP"},
-        {28, "EDITA???.RUN"},
-        {40, "Tables"},
-        {41, "Graphics"},
-        {42, "Calibration"},
-    };
-    char buf[256];
-    for (const auto &st : strings) {
-        buf[0] = 0;
-        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
-        EXPECT_STREQ(buf, st.text) << st.id;
-    }
+    ui::ExpectStrings({{13, "A required field has not been completed"},
+                       {14, "QUELM RUNOFF"},
+                       {15, "EDITA"},
+                       {16, "Are you ready to submit a RUNOFF block run?"},
+                       {18, "Runoff file(runoff*.dat)|runoff*.dat|All files(*.*)|*.*|"},
+                       {27, "EDITA???.INP"},
+                       {28, "EDITA???.RUN"},
+                       {40, "Tables"},
+                       {41, "Graphics"},
+                       {42, "Calibration"}});
     // Ids the editor leaves without a text: the date character check, a
     // fourth bar button, fields without a message of their own (the dates
     // of screen 20 among them).
     const std::vector<int> silent = {3,   4,   17,  19,  26,  29,  39,   43,   92,   93,   97,   101,  109,  110,
                                      201, 208, 210, 301, 604, 606, 612, 808, 1201, 1301, 1611, 1617, 2001, 2002};
-    for (int id : silent)
-        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+    ui::ExpectNoStrings(silent);
     // The messages of the range checks and of the editor's own rules.
-    ui::ExpectMessageTexts({EDITA_MSG_NOMEMORY, EDITA_MSG_STATION, EDITA_MSG_LATER, EDITA_MSG_EARLIER, EDITA_MSG_ENDLATER, EDITA_MSG_METDAMAGED, EDITA_MSG_METFILE, EDITA_MSG_STARTDATE, EDITA_MSG_LENGTH, EDITA_MSG_UNIT, EDITA_MSG_METRIC, EDITA_MSG_USUNITS, EDITA_MSG_CLEANING},
+    ui::ExpectMessageTexts({EDITA_MSG_NOMEMORY, EDITA_MSG_STATION, EDITA_MSG_LATER, EDITA_MSG_EARLIER,
+                            EDITA_MSG_ENDLATER, EDITA_MSG_METDAMAGED, EDITA_MSG_METFILE, EDITA_MSG_STARTDATE,
+                            EDITA_MSG_LENGTH, EDITA_MSG_UNIT, EDITA_MSG_METRIC, EDITA_MSG_USUNITS,
+                            EDITA_MSG_CLEANING},
                            silent);
 }
 

@@ -368,38 +368,24 @@ TEST_F(EditbScreens, FormTemplatesMatchTheScreenDefinitions)
 
 TEST_F(EditbScreens, StringTable)
 {
-    struct {
-        int id;
-        const char *text;
-    } strings[] = {
-        {1, "Invalid real number input"},
-        {2, "Invalid integer number input"},
-        {11, "Error registering window class"},
-        {12, "Window creation failed!"},
-        {13, "A required field has not been completed"},
-        {14, "QUELM TRANSPORT"},
-        {15, "EDITB"},
-        {16, "Are you ready to submit a TRANSPORT block run?"},
-        {18, "transport file(editb*.dat)|editb*.dat|"},
-        {27, "EDITB???.INP"},
-        {28, "EDITB???.RUN"},
-        {40, "Tables"},
-        {41, "Graphics"},
-        {42, "Calibration"},
-    };
-    char buf[256];
-    for (const auto &st : strings) {
-        buf[0] = 0;
-        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
-        EXPECT_STREQ(buf, st.text) << st.id;
-    }
+    ui::ExpectStrings({{13, "A required field has not been completed"},
+                       {14, "QUELM TRANSPORT"},
+                       {15, "EDITB"},
+                       {16, "Are you ready to submit a TRANSPORT block run?"},
+                       {18, "transport file(editb*.dat)|editb*.dat|"},
+                       {27, "EDITB???.INP"},
+                       {28, "EDITB???.RUN"},
+                       {40, "Tables"},
+                       {41, "Graphics"},
+                       {42, "Calibration"}});
     // No fourth bar button, no import filter of another kind, and no text
     // for the fields without a message of their own.
     const std::vector<int> silent = {3, 4, 17, 37, 43, 101, 104, 107, 201, 208, 301, 401, 413, 902};
-    for (int id : silent)
-        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+    ui::ExpectNoStrings(silent);
     // The messages of the range checks and of the editor's own rules.
-    ui::ExpectMessageTexts({EDITB_MSG_FILENAME, EDITB_MSG_NOTYPE, EDITB_MSG_FLOMAINLETS, EDITB_MSG_RUNOFFINLETS, EDITB_MSG_BEFOREFLOMA, EDITB_MSG_AFTERFLOMA, EDITB_MSG_INFLOW, EDITB_MSG_STORMDATE, EDITB_MSG_METRICFILE, EDITB_MSG_USFILE, EDITB_MSG_SHAPES, EDITB_MSG_MAXSIZE},
+    ui::ExpectMessageTexts({EDITB_MSG_FILENAME, EDITB_MSG_NOTYPE, EDITB_MSG_FLOMAINLETS, EDITB_MSG_RUNOFFINLETS,
+                            EDITB_MSG_BEFOREFLOMA, EDITB_MSG_AFTERFLOMA, EDITB_MSG_INFLOW, EDITB_MSG_STORMDATE,
+                            EDITB_MSG_METRICFILE, EDITB_MSG_USFILE, EDITB_MSG_SHAPES, EDITB_MSG_MAXSIZE},
                            silent);
 }
 

@@ -436,27 +436,16 @@ TEST_F(EditdScreens, OutfallQuestionOnTheLastJunction)
 
 TEST_F(EditdScreens, StringTable)
 {
-    struct {
-        int id;
-        const char *text;
-    } strings[] = {
-        {1, "Invalid real number input"},
-        {2, "Invalid integer number input"},
-        {14, "QUELM DYNFLO"},
-        {15, "EDITD"},
-    };
-    char buf[256];
-    for (const auto &st : strings) {
-        buf[0] = 0;
-        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
-        EXPECT_STREQ(buf, st.text) << st.id;
-    }
+    ui::ExpectStrings({{14, "QUELM DYNFLO"},
+                       {15, "EDITD"}});
     // No bar buttons, no file templates, no import filter.
-    for (int id : {17, 18, 27, 37, 40, 41, 42, 43})
-        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+    ui::ExpectNoStrings({17, 18, 27, 37, 40, 41, 42, 43});
     // Every field with a range in the screen definitions has its message,
     // and so has every rule of the editor's own.
-    ui::ExpectMessageTexts({EDITD_MSG_NOHYDROGRAPH, EDITD_MSG_NOINTERFACE, EDITD_MSG_NOOUTFALL, EDITD_MSG_TOOMANY, EDITD_MSG_BADINTERFACE, EDITD_MSG_FLOMAINLETS, EDITD_MSG_RUNOFFINLETS, EDITD_MSG_CHOOSE, EDITD_MSG_EARLY, EDITD_MSG_LATE, EDITD_MSG_NOINLETFILE, EDITD_MSG_METRIC, EDITD_MSG_USUNITS},
+    ui::ExpectMessageTexts({EDITD_MSG_NOHYDROGRAPH, EDITD_MSG_NOINTERFACE, EDITD_MSG_NOOUTFALL, EDITD_MSG_TOOMANY,
+                            EDITD_MSG_BADINTERFACE, EDITD_MSG_FLOMAINLETS, EDITD_MSG_RUNOFFINLETS, EDITD_MSG_CHOOSE,
+                            EDITD_MSG_EARLY, EDITD_MSG_LATE, EDITD_MSG_NOINLETFILE, EDITD_MSG_METRIC,
+                            EDITD_MSG_USUNITS},
                            {});
 }
 
