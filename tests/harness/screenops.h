@@ -97,6 +97,28 @@ inline void Click(HWND button)
     Pump();
 }
 
+// A click on field `field` of the open screen s, or the pick of `pick` from
+// its drop-down list, and what it leaves: the screen's fields enabled and
+// disabled, the screens shown and hidden ("case n" names a failure).
+inline void ExpectClickGrays(HWND dlg, int s, int field, const char *pick, const std::vector<int> &enabled,
+                             const std::vector<int> &disabled, const std::vector<int> &shown,
+                             const std::vector<int> &hidden, int n)
+{
+    HWND ctl = Control(dlg, s, field);
+    if (pick)
+        PickItem(dlg, ctl, pick);
+    else
+        Click(ctl);
+    for (int f : enabled)
+        EXPECT_TRUE(IsWindowEnabled(Control(dlg, s, f))) << "case " << n << " field " << f;
+    for (int f : disabled)
+        EXPECT_FALSE(IsWindowEnabled(Control(dlg, s, f))) << "case " << n << " field " << f;
+    for (int g : shown)
+        EXPECT_EQ(SI[g].display, 1) << "case " << n << " screen " << g;
+    for (int g : hidden)
+        EXPECT_EQ(SI[g].display, 0) << "case " << n << " screen " << g;
+}
+
 // The items of a list box or combo box, in their order; or only the
 // selected items of a multi-selection list box.
 inline std::vector<std::string> ListItems(HWND list, bool combo, bool selectedOnly = false)

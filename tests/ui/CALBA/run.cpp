@@ -151,12 +151,10 @@ TEST_F(CalbaRun, TheBatchRunRefusesAGraphTypeCalibrationDoesNotOffer)
     }
 }
 
-// A calibration run worked out by hand: flows 1, 3, 2, 0 at hours 0 to 3;
-// observed 1.5, 2.5, 3, 0.5 at the same hours.  Volumes are the trapezoids
-// of the flows over 3600 s (computed 1800 + 7200 + 9000 + 3600 = 21600,
-// the first from a flow of 0 before it; observed 7200 + 9900 + 6300 =
-// 23400); each observation pairs with the step at its time.
-TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
+// The hand-worked calibration of inlet 7: flows 1, 3, 2, 0 at hours 0 to 3
+// of 01/01/91 in EDITA902.INT; its selection over hours 0 to `ehour` with
+// the observations 1.5, 2.5, 3, 0.5 at the same hours.
+plota::Selection HandWorked(const char *desc, const char *ehour)
 {
     ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\n"
                                              "step 91001 0 3600 1\n"
@@ -164,18 +162,29 @@ TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
                                              "step 91001 7200 3600 2\n"
                                              "step 91001 10800 3600 0\n"));
     plota::Selection sel;
-    sel.desc = "Inlet 7 against the gauge";
+    sel.desc = desc;
     sel.intfile = "EDITA902.INT";
     sel.type = 1;
     sel.inlets = {"7       "};
     sel.bdate = sel.edate = "01/01/91";
     sel.bhour = "0";
-    sel.ehour = "3";
+    sel.ehour = ehour;
     sel.points = 4;
     sel.observed = {{"91", "1", "1", "0", "0", "1.5"},
                     {"91", "1", "1", "1", "0", "2.5"},
                     {"91", "1", "1", "2", "0", "3"},
                     {"91", "1", "1", "3", "0", "0.5"}};
+    return sel;
+}
+
+// A calibration run worked out by hand: flows 1, 3, 2, 0 at hours 0 to 3;
+// observed 1.5, 2.5, 3, 0.5 at the same hours.  Volumes are the trapezoids
+// of the flows over 3600 s (computed 1800 + 7200 + 9000 + 3600 = 21600,
+// the first from a flow of 0 before it; observed 7200 + 9900 + 6300 =
+// 23400); each observation pairs with the step at its time.
+TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
+{
+    plota::Selection sel = HandWorked("Inlet 7 against the gauge", "3");
     ui::WriteFile("CALBA901.INP", plota::SelectionFile(sel));
     EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA901.INP"), 0);
     EXPECT_EQ(ui::ReadFile("errlog.log"), "");
@@ -209,24 +218,7 @@ TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
 // after File Open of it with a selection of another file before.
 TEST_F(CalbaRun, TheStoredPeriodIsTheOneCompared)
 {
-    ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\n"
-                                             "step 91001 0 3600 1\n"
-                                             "step 91001 3600 3600 3\n"
-                                             "step 91001 7200 3600 2\n"
-                                             "step 91001 10800 3600 0\n"));
-    plota::Selection sel;
-    sel.desc = "Inlet 7, hours 0 to 2";
-    sel.intfile = "EDITA902.INT";
-    sel.type = 1;
-    sel.inlets = {"7       "};
-    sel.bdate = sel.edate = "01/01/91";
-    sel.bhour = "0";
-    sel.ehour = "2";
-    sel.points = 4;
-    sel.observed = {{"91", "1", "1", "0", "0", "1.5"},
-                    {"91", "1", "1", "1", "0", "2.5"},
-                    {"91", "1", "1", "2", "0", "3"},
-                    {"91", "1", "1", "3", "0", "0.5"}};
+    plota::Selection sel = HandWorked("Inlet 7, hours 0 to 2", "2");
     ui::WriteFile("CALBA904.INP", plota::SelectionFile(sel));
     const std::string want = "OPTION OBSERVE\r\n"
                              "TOPTITLE Inlet 7, hours 0 to 2\r\n"

@@ -29,69 +29,11 @@ void CopyMetSet(const char *from, const char *as)
         ASSERT_TRUE(ui::CopyTestData(std::string("edita/") + from + ext, std::string(as) + ext)) << from << ext;
 }
 
-std::string Stored(int s, int c)
-{
-    char v[256] = "";
-    GetField(s, c, 1, v);
-    return v;
-}
-
-void Store(int s, int c, const std::string &text)
-{
-    char v[256];
-    snprintf(v, sizeof v, "%s", text.c_str());
-    SetField(s, c, 1, v);
-}
-
 void StoreRow(int s, int c, int row, const std::string &text)
 {
     char v[256];
     snprintf(v, sizeof v, "%s", text.c_str());
     SetArrayField(s, c, 1, row, v);
-}
-
-void Type(HWND edit, const std::string &text)
-{
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    for (char ch : text)
-        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
-    ui::Pump();
-}
-
-// Picks the item of a drop-down list by its text, as a user's click does.
-void Pick(HWND dlg, HWND combo, const char *text)
-{
-    int i = (int)SendMessageA(combo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
-    ASSERT_GE(i, 0) << text;
-    SendMessageA(combo, CB_SETCURSEL, i, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
-    ui::Pump();
-}
-
-std::vector<std::string> Items(HWND list, bool combo)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        char t[256] = "";
-        SendMessageA(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, (LPARAM)t);
-        v.push_back(t);
-    }
-    return v;
-}
-
-std::vector<std::string> Selected(HWND list)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++)
-        if (SendMessageA(list, LB_GETSEL, i, 0) > 0) {
-            char t[256] = "";
-            SendMessageA(list, LB_GETTEXT, i, (LPARAM)t);
-            v.push_back(t);
-        }
-    return v;
 }
 
 
@@ -122,11 +64,11 @@ TEST_F(EditaScreens, StartsOnScreenOneWithTheMetFiles)
     EXPECT_EQ(ui::Text(hWndMain), "QUELM RUNOFF (EDITA001.INP)");
     HWND dlg = ui::OpenScreen(1);
     ASSERT_TRUE(dlg);
-    std::vector<std::string> files = Items(ui::Control(dlg, 1, 2), true);
+    std::vector<std::string> files = ui::ListItems(ui::Control(dlg, 1, 2), true);
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"METEVAP.MET", "STORM.MET"}));
     EXPECT_EQ(ui::Text(ui::Control(dlg, 1, 2)), "STORM.MET");
-    EXPECT_EQ(Items(ui::Control(dlg, 1, 7), true).size(), 5u);
+    EXPECT_EQ(ui::ListItems(ui::Control(dlg, 1, 7), true).size(), 5u);
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
@@ -134,10 +76,10 @@ TEST_F(EditaScreens, ChoosingAMetFileWithoutEvaporation)
 {
     HWND dlg = ui::OpenScreen(1);
     EXPECT_FALSE(SI[2].CI[8].grayed);
-    Pick(dlg, ui::Control(dlg, 1, 2), "METEVAP.MET");
+    ui::PickItem(dlg, ui::Control(dlg, 1, 2), "METEVAP.MET");
     EXPECT_EQ(SI[2].CI[8].grayed, 1);
-    EXPECT_EQ(Stored(2, 9), "T");
-    Pick(dlg, ui::Control(dlg, 1, 2), "STORM.MET");
+    EXPECT_EQ(ui::Stored(2, 9), "T");
+    ui::PickItem(dlg, ui::Control(dlg, 1, 2), "STORM.MET");
     EXPECT_EQ(SI[2].CI[8].grayed, 0);
     dlg = ui::OpenScreen(2);
     EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, 2, 8)));
@@ -146,24 +88,24 @@ TEST_F(EditaScreens, ChoosingAMetFileWithoutEvaporation)
 TEST_F(EditaScreens, TypingALengthAndChangingItsUnit)
 {
     HWND dlg = ui::OpenScreen(1);
-    Pick(dlg, ui::Control(dlg, 1, 7), "Days");
-    Type(ui::Control(dlg, 1, 6), "20");
+    ui::PickItem(dlg, ui::Control(dlg, 1, 7), "Days");
+    ui::TypeInto(ui::Control(dlg, 1, 6), "20");
     SetFocus(ui::Control(dlg, 1, 8));  // leaving the field runs its rule
     ui::Pump();
     EXPECT_EQ(SI[6].CI[11].grayed, 1);
     EXPECT_EQ(SI[6].CI[12].grayed, 1);
-    Type(ui::Control(dlg, 1, 6), "45");
+    ui::TypeInto(ui::Control(dlg, 1, 6), "45");
     SetFocus(ui::Control(dlg, 1, 8));
     ui::Pump();
     EXPECT_EQ(SI[6].CI[11].grayed, 0);
-    Pick(dlg, ui::Control(dlg, 1, 7), "Hours");  // 45 hours
+    ui::PickItem(dlg, ui::Control(dlg, 1, 7), "Hours");  // 45 hours
     EXPECT_EQ(SI[6].CI[11].grayed, 1);
-    Pick(dlg, ui::Control(dlg, 1, 7), "Minutes");
+    ui::PickItem(dlg, ui::Control(dlg, 1, 7), "Minutes");
     EXPECT_EQ(SI[6].CI[12].grayed, 1);
     // Closed with a check, the 45 hours pass against the sample storm.
     ui::CloseScreen();
-    EXPECT_EQ(Stored(1, 6), "45");
-    EXPECT_EQ(Stored(1, 7), "Minutes");
+    EXPECT_EQ(ui::Stored(1, 6), "45");
+    EXPECT_EQ(ui::Stored(1, 7), "Minutes");
     dlg = ui::OpenScreen(6);
     EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 6, 11)));
     EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 6, 12)));
@@ -171,7 +113,7 @@ TEST_F(EditaScreens, TypingALengthAndChangingItsUnit)
 
 TEST_F(EditaScreens, CheckedCloseReportsThePeriod)
 {
-    Store(1, 5, "05/16/91");  // after the storm's last record
+    ui::Store(1, 5, "05/16/91");  // after the storm's last record
     HWND dlg = ui::OpenScreen(1);
     ui::AnswerBoxes({IDNO});
     SendMessageA(dlg, WM_CLOSE, 0, 0);
@@ -198,17 +140,17 @@ TEST_F(EditaScreens, PrintListsFromChannelsAndSubcatchments)
     HWND dlg = ui::OpenScreen(21);
     ASSERT_TRUE(dlg);
     HWND list = ui::Control(dlg, 21, 1);
-    EXPECT_EQ(Items(list, false), (std::vector<std::string>{"11", "5", "7", "9"}));  // sorted as text
-    EXPECT_EQ(Selected(list), (std::vector<std::string>{"11", "9"}));
+    EXPECT_EQ(ui::ListItems(list, false), (std::vector<std::string>{"11", "5", "7", "9"}));  // sorted as text
+    EXPECT_EQ(ui::ListItems(list, false, true), (std::vector<std::string>{"11", "9"}));
     ui::CloseScreen();
     dlg = ui::OpenScreen(23);
-    EXPECT_EQ(Items(ui::Control(dlg, 23, 1), false), (std::vector<std::string>{"5", "7"}));
+    EXPECT_EQ(ui::ListItems(ui::Control(dlg, 23, 1), false), (std::vector<std::string>{"5", "7"}));
     ui::CloseScreen();
 }
 
 TEST_F(EditaScreens, GridAdvisoryBoxes)
 {
-    Store(12, 2, "Green-Ampt");
+    ui::Store(12, 2, "Green-Ampt");
     Warning_Screen(hWndMain, 13, 13, 1, 1);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -242,7 +184,7 @@ TEST_F(EditaScreens, HiddenMetFilesAreNotListed)
     }
     ASSERT_FALSE(hidden.empty()) << "no file could be made hidden here";
     HWND dlg = ui::OpenScreen(1);
-    std::vector<std::string> files = Items(ui::Control(dlg, 1, 2), true);
+    std::vector<std::string> files = ui::ListItems(ui::Control(dlg, 1, 2), true);
     for (const std::string &h : hidden)
         EXPECT_EQ(std::count(files.begin(), files.end(), h), 0) << h;
     EXPECT_EQ(std::count(files.begin(), files.end(), "STORM.MET"), 1);
@@ -284,28 +226,14 @@ TEST_F(EditaScreens, ClicksOnTheOpenScreenGrayAndSwitch)
         for (int s = 1; s <= numofscreens; s++)
             SI[s].display = 1;
         for (const auto &fv : c.before)
-            Store(c.s, fv.first, fv.second);
+            ui::Store(c.s, fv.first, fv.second);
         Gray_Display_All();
         // Screens to be shown start hidden, the others shown.
         for (int s = 3; s <= 18; s++)
             SI[s].display = (short)(std::count(c.shown.begin(), c.shown.end(), s) ? 0 : 1);
         HWND dlg = ui::OpenScreen(c.s);
         ASSERT_TRUE(dlg) << "case " << n;
-        HWND ctl = ui::Control(dlg, c.s, c.field);
-        if (c.pick)
-            Pick(dlg, ctl, c.pick);
-        else {
-            SendMessageA(ctl, BM_CLICK, 0, 0);
-            ui::Pump();
-        }
-        for (int f : c.enabled)
-            EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, c.s, f))) << "case " << n << " field " << f;
-        for (int f : c.disabled)
-            EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, c.s, f))) << "case " << n << " field " << f;
-        for (int s : c.shown)
-            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
-        for (int s : c.hidden)
-            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
+        ui::ExpectClickGrays(dlg, c.s, c.field, c.pick, c.enabled, c.disabled, c.shown, c.hidden, n);
         ui::CloseScreen();
     }
     EXPECT_TRUE(ui::TakeBoxes().empty());
@@ -441,7 +369,7 @@ TEST_F(EditaScreens, RunningMetProgramIsShownNotStartedAgain)
 
 TEST_F(EditaScreens, PictureOfEveryFormScreen)
 {
-    Store(1, 1, "Single-event runoff run on the sample storm");
+    ui::Store(1, 1, "Single-event runoff run on the sample storm");
     SI[11].nrows = 2;
     StoreRow(11, 1, 1, "10");
     StoreRow(11, 1, 2, "20");
@@ -572,8 +500,8 @@ TEST_F(EditaScreens, RunOnTheDefaults)
 
 TEST_F(EditaScreens, PictureOfSomeGridScreens)
 {
-    Store(2, 2, "T");
-    Store(2, 1, "T");
+    ui::Store(2, 2, "T");
+    ui::Store(2, 1, "T");
     Gray_Display_All();
     for (int s : {7, 8, 11, 13, 14}) {
         HWND w = ui::OpenScreen(s);

@@ -262,19 +262,7 @@ TEST_F(EditdScreens, ClicksOnTheOpenScreenGrayAndSwitch)
             SI[s].display = (short)(std::count(c.shown.begin(), c.shown.end(), s) ? 0 : 1);
         HWND dlg = ui::OpenScreen(c.s, 2);
         ASSERT_TRUE(dlg) << "case " << n;
-        HWND ctl = ui::Control(dlg, c.s, c.field);
-        if (c.pick)
-            ui::PickItem(ctl, c.pick);
-        else
-            ui::Click(ctl);
-        for (int f : c.enabled)
-            EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, c.s, f))) << "case " << n << " field " << f;
-        for (int f : c.disabled)
-            EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, c.s, f))) << "case " << n << " field " << f;
-        for (int s : c.shown)
-            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
-        for (int s : c.hidden)
-            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
+        ui::ExpectClickGrays(dlg, c.s, c.field, c.pick, c.enabled, c.disabled, c.shown, c.hidden, n);
         ui::CloseScreen();
     }
     EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));

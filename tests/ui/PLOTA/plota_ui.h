@@ -6,6 +6,7 @@
 
 #include "screenops.h"
 
+#include "plotrules.h"
 #include "plotstate.h"
 #include "ronescr.h"
 
@@ -21,6 +22,12 @@ inline const char kMenu[] = "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &S
                             "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
                             "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
                             "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n";
+
+// The message ids the program's own rules return.
+inline const std::vector<int> kRuleMessages = {
+    PLOT_MSG_INTFILE, PLOT_MSG_GRAPHTYPE, PLOT_MSG_INLETS,   PLOT_MSG_INCREMENT,        PLOT_MSG_BDATE,
+    PLOT_MSG_EDATE,   PLOT_MSG_LANDUSE,   PLOT_MSG_ONEINLET, PLOT_MSG_ONEPOLL_OBSERVED, PLOT_MSG_POLLCOUNT,
+    PLOT_MSG_NOPOLL,  PLOT_MSG_ONEPOLL,   PLOT_MSG_OBSERVED};
 
 // Copies a file of resources/<prog>/sample into the working folder.
 inline bool CopySample(const std::string &prog, const std::string &name)

@@ -6,7 +6,6 @@
 
 #include "../tools/intdesc.h"
 #include "plotids.h"
-#include "plotrules.h"
 #include "plotstate.h"
 
 using plota::Ctl;
@@ -228,10 +227,7 @@ TEST_F(PlotaScreens, ChecksAndTheirMessages)
 // screen definitions and the program's own rules.
 TEST_F(PlotaScreens, EveryCheckHasItsMessage)
 {
-    ui::ExpectMessageTexts({PLOT_MSG_INTFILE, PLOT_MSG_GRAPHTYPE, PLOT_MSG_INLETS, PLOT_MSG_INCREMENT, PLOT_MSG_BDATE,
-                            PLOT_MSG_EDATE, PLOT_MSG_LANDUSE, PLOT_MSG_ONEINLET, PLOT_MSG_ONEPOLL_OBSERVED,
-                            PLOT_MSG_POLLCOUNT, PLOT_MSG_NOPOLL, PLOT_MSG_ONEPOLL, PLOT_MSG_OBSERVED},
-                           {});
+    ui::ExpectMessageTexts(plota::kRuleMessages, {});
 }
 
 TEST_F(PlotaScreens, PollutantScreen)
