@@ -440,14 +440,9 @@ TEST_F(EditdScreens, StringTable)
 TEST_F(EditdScreens, MenuEDITD)
 {
     EXPECT_EQ(ui::MenuText(GetMenu(hWndMain)),
-              "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n  1300 &Delete...\n"
-              "  -\n  1350 E&xit\n"
-              "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
-              "  1700 &Export\n"
-              "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
-              "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
-              "&Utilities\n  2400 &Setup output file viewer...\n"
-              "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n");
+              std::string(ui::kFileEditToolMenus) +
+                  "&Utilities\n  2400 &Setup output file viewer...\n" +
+                  ui::kHelpMenu);
     // Four framework buttons on the bar and no others of the program's own.
     for (int id : {3000, 3010, 3020, 3030})
         EXPECT_FALSE(GetDlgItem(hWndMain, id)) << id;
