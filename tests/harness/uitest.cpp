@@ -103,9 +103,8 @@ void MakeWorkDir(const char *testname)
     GetModuleFileNameA(0, exe, sizeof exe);
     g_exedir = exe;
     g_exedir.erase(g_exedir.find_last_of("\\/"));
-    // The exe lives in <build>/tests; the programs and data in <build>/bin.
     std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));
-    std::string bin = build + "\\bin";
+    std::string bin = BinDir();
     std::string root = build + "\\uiwork";
     CreateDirectoryA(root.c_str(), 0);
     g_workdir = root + "\\" + testname;
@@ -264,6 +263,16 @@ bool WriteFile(const std::string &path, const std::string &bytes)
     return fclose(f) == 0 && ok;
 }
 
+std::string BinDir()
+{
+    // The test programs live in <build>/tests.
+    char exe[MAX_PATH * 4];
+    GetModuleFileNameA(0, exe, sizeof exe);
+    std::string d = exe;
+    d.erase(d.find_last_of("\\/"));
+    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
+}
+
 std::string TestDataPath(const std::string &name)
 {
     std::string src = std::string("Z:") + FE_TESTDATA + "/" + name;
@@ -343,8 +352,7 @@ void TypeKeys(const std::string &text)
 
 int RunProgram(const std::string &program, const std::string &args, DWORD ms, bool started)
 {
-    std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));
-    std::string path = build + "\\bin\\" + program + ".EXE";
+    std::string path = BinDir() + "\\" + program + ".EXE";
     std::string cmd = "\"" + path + "\" " + args;
     std::vector<char> line(cmd.begin(), cmd.end());
     line.push_back(0);

@@ -81,6 +81,10 @@ std::string ImportThroughDialog(int command, const std::string &file, UINT answe
 std::string ReadFile(const std::string &path);
 bool WriteFile(const std::string &path, const std::string &bytes);
 
+// The build's bin folder: the programs with their .INI and .DF, and the
+// stand-ins in its folder "standins".
+std::string BinDir();
+
 // A path under tests/data (FE_TESTDATA) as the program opens it, and that
 // file's bytes.
 std::string TestDataPath(const std::string &name);

@@ -21,16 +21,6 @@
 
 namespace {
 
-// The build's bin folder: the programs with their .INI and .DF.
-std::string BinDir()
-{
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string d = exe;
-    d.erase(d.find_last_of("\\/"));  // <build>/tests
-    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
-}
-
 // A folder of the working folder holding the sample storm and the engine's
 // stand-in, and neither EDITA.INI nor EDITA.DF.
 std::string UserFolder(const std::string &name)
@@ -62,7 +52,7 @@ struct Program {
     }
     bool Start(const std::string &dir, const std::string &args)
     {
-        std::string exe = BinDir() + "\\EDITA.EXE";
+        std::string exe = ui::BinDir() + "\\EDITA.EXE";
         std::string cmd = "\"" + exe + "\" " + args;
         std::vector<char> line(cmd.begin(), cmd.end());
         line.push_back(0);
@@ -181,7 +171,7 @@ protected:
         ui::Start();
         ui::TakeBoxes();
         // The test program stands where the tests do; EDITA's files are in bin.
-        bsetownfolder(BinDir().c_str());
+        bsetownfolder(ui::BinDir().c_str());
     }
 };
 
@@ -214,7 +204,7 @@ TEST_F(EditaOwnFilesInside, NewAfterSaveAsElsewhereGivesTheDefaults)
     ui::Command(IDM_RUN);
     EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
     EXPECT_TRUE(ui::Exists(dir + "\\EDITA001.RUN"));
-    EXPECT_FALSE(ui::Exists(BinDir() + "\\EDITA001.RUN"));
+    EXPECT_FALSE(ui::Exists(ui::BinDir() + "\\EDITA001.RUN"));
 }
 
 }  // namespace

@@ -10,16 +10,6 @@
 
 namespace {
 
-// The build's bin folder: the programs with their .INI and .DF.
-std::string BinDir()
-{
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string d = exe;
-    d.erase(d.find_last_of("\\/"));  // <build>/tests
-    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
-}
-
 TEST(EditdOwnFiles, ANewPassTakesTheDefaultsBesideTheProgram)
 {
     ASSERT_TRUE(ed::CopyInletFiles());
@@ -27,7 +17,7 @@ TEST(EditdOwnFiles, ANewPassTakesTheDefaultsBesideTheProgram)
     ui::Pump(10);
     ui::TakeBoxes();
     // The test program stands where the tests do; EDITD's files are in bin.
-    bsetownfolder(BinDir().c_str());
+    bsetownfolder(ui::BinDir().c_str());
 
     std::string dir = ui::WorkDir() + "\\SAVED";
     CreateDirectoryA(dir.c_str(), 0);

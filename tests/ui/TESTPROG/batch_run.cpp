@@ -15,21 +15,12 @@
 
 namespace {
 
-std::string BinDir()
-{
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string d = exe;
-    d.erase(d.find_last_of("\\/"));            // <build>/tests
-    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
-}
-
 // Runs the program with args in the working folder; its exit code, or -1
 // when it did not end within the time.
 int RunProgram(const std::string &args, DWORD ms = 60000)
 {
     std::string exe = ui::WorkDir() + "\\TESTPROG.EXE";
-    CopyFileA((BinDir() + "\\TESTPROG.EXE").c_str(), exe.c_str(), FALSE);
+    CopyFileA((ui::BinDir() + "\\TESTPROG.EXE").c_str(), exe.c_str(), FALSE);
     std::string cmd = "TESTPROG.EXE " + args;
     STARTUPINFOA si = {};
     si.cb = sizeof si;
