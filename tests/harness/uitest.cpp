@@ -263,6 +263,22 @@ bool WriteFile(const std::string &path, const std::string &bytes)
     return fclose(f) == 0 && ok;
 }
 
+HWND StartMaximized(const char *cmdline)
+{
+    HWND h = Start(cmdline);
+    Pump(10);
+    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
+    Pump(5);
+    return h;
+}
+
+std::string MainWindowShot(const std::string &name, int rounds)
+{
+    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(rounds);
+    return Screenshot(hWndMain, name);
+}
+
 std::string BinDir()
 {
     // The test programs live in <build>/tests.

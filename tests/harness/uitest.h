@@ -20,6 +20,10 @@ const std::string &WorkDir();
 // FeStart once for this process with the given command line; returns hWndMain.
 HWND Start(const char *cmdline = "");
 
+// Start, then the main window maximised as a user sees it, the queue
+// settled.
+HWND StartMaximized(const char *cmdline = "");
+
 // Runs every queued message through the program's loop until the queue is
 // empty (and a little more, so posted commands settle).
 void Pump(int rounds = 3);
@@ -126,6 +130,10 @@ std::string StandinLog(const std::string &want, int ms = 10000);
 // A 24-bit BMP screenshot of a window, for a person to look at, into the
 // folder "screenshots" beside the test program; returns its path.
 std::string Screenshot(HWND h, const std::string &name);
+
+// The main window repainted whole (its children too), `rounds` of the queue
+// run, and its picture taken as Screenshot does.
+std::string MainWindowShot(const std::string &name, int rounds = 10);
 
 // The same of the window's client area only (a modal dialog's picture taken
 // from inside its own loop, a grid without the main window around it).

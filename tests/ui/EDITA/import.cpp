@@ -52,10 +52,7 @@ protected:
         // The sample storm beside the input: screen 1, which opens again
         // after every import, lists it without a notice.
         ASSERT_TRUE(ui::CopySample("EDITA"));
-        ui::Start();
-        ui::Pump(10);
-        ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-        ui::Pump(5);
+        ui::StartMaximized();
         ui::TakeBoxes();
     }
 };
@@ -102,9 +99,7 @@ TEST_F(EditaImport, ANewInputWithTheDecksValues)
     EXPECT_EQ(3, SI[7].nrows);        // three constituents
     EXPECT_EQ(1, SI[6].CI[7].grayed);  // no erosion
     EXPECT_EQ(0, SI[6].CI[11].grayed); // a run of 60 days: street sweeping
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(10);
-    ui::Screenshot(hWndMain, "edita_after_import");
+    ui::MainWindowShot("edita_after_import");
 }
 
 TEST_F(EditaImport, EveryMessageOfADeckThatCannotBeImported)

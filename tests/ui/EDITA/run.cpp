@@ -97,9 +97,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
     ui::ExpectOpenAndRuns(Decks(), ".RUN", Expected);
     // What the user sees after Run: the input's screen 1 again.
     ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(20);
-    ui::Screenshot(hWndMain, "edita_after_run");
+    ui::MainWindowShot("edita_after_run", 20);
 }
 
 // Each of those decks, imported through Import > Runoff file, gives itself

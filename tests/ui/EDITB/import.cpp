@@ -35,10 +35,7 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(ui::CopyTestData("editb/EDITA101.int", "EDITA101.int"));
-        ui::Start();
-        ui::Pump(10);
-        ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-        ui::Pump(5);
+        ui::StartMaximized();
         ui::TakeBoxes();
     }
 };
@@ -88,13 +85,9 @@ TEST_F(EditbImport, ANewInputWithTheDecksValues)
     EXPECT_EQ(1, SI[11].nrows);
     EXPECT_EQ("Commercial", ui::Stored(12, 3, 2));
     EXPECT_EQ("", ui::Stored(3, 1, 4)) << "the defaults' elements are gone";
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(10);
-    ui::Screenshot(hWndMain, "editb_after_import");
+    ui::MainWindowShot("editb_after_import");
     ui::OpenScreen(4);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(10);
-    ui::Screenshot(hWndMain, "editb_after_import_pollutants");
+    ui::MainWindowShot("editb_after_import_pollutants");
     ui::CloseScreen();
 }
 

@@ -60,9 +60,7 @@ TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
     ui::Start();
     ui::ExpectOpenAndRuns(Decks(), ".run", Expected);
     ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(20);
-    ui::Screenshot(hWndMain, "editb_after_run");
+    ui::MainWindowShot("editb_after_run", 20);
 }
 
 // The decks imported through Import > Transport file: the interface-mode

@@ -261,9 +261,7 @@ TEST_F(EditbScreens, NextThroughEveryScreenOfTheSample)
             ASSERT_TRUE(hDlgSCREEN) << "screen " << screen;
             visited.push_back(screen);
             if (SI[screen].screentype == 0) {
-                RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-                ui::Pump();
-                ui::Screenshot(hWndMain, "editb_grid" + std::to_string(screen));
+                ui::MainWindowShot("editb_grid" + std::to_string(screen), 3);
             }
         }
     }
@@ -351,9 +349,7 @@ TEST_F(EditbScreens, PictureOfEveryFormScreen)
     for (int s : kForms) {
         HWND dlg = ui::OpenScreen(s);
         ASSERT_TRUE(dlg) << s;
-        RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ui::Pump();
-        EXPECT_FALSE(ui::Screenshot(hWndMain, "editb_screen" + std::to_string(s)).empty());
+        EXPECT_FALSE(ui::MainWindowShot("editb_screen" + std::to_string(s), 3).empty());
     }
     ui::CloseScreen();
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");

@@ -46,10 +46,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     ASSERT_TRUE(ed::CopyInletFiles());
     DeleteFileA("standins.log");
     ui::TakeBoxes();
-    ASSERT_TRUE(ui::Start());
-    ui::Pump(10);
-    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    ui::Pump(5);
+    ASSERT_TRUE(ui::StartMaximized());
     ASSERT_EQ("1", Where()) << "screen 1 opens at start-up";
     EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 
@@ -77,14 +74,10 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     EXPECT_FALSE(IsWindowEnabled(Ctl(3, 7)));
     EXPECT_EQ("4/3", Go(IDM_NEXTBUT));
     EXPECT_EQ("0.035", ui::Text(Ctl(4, 4)));
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(5);
-    ui::Screenshot(hWndMain, "editd_walk_natural");
+    ui::MainWindowShot("editd_walk_natural", 5);
     EXPECT_EQ("5/3", Go(IDM_NEXTBUT));
     EXPECT_EQ(SI[5].nrows, 4);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(5);
-    ui::Screenshot(hWndMain, "editd_walk_points");
+    ui::MainWindowShot("editd_walk_points", 5);
 
     // The junctions: pass 4 new from the first junction, renumbered.
     EXPECT_EQ("6/1", Go(IDM_NEXTBUT));
@@ -95,9 +88,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     EXPECT_EQ("10", ui::Text(Ctl(6, 1)));
     EXPECT_EQ("110", ui::Text(Ctl(6, 2)));
     ui::TypeInto(Ctl(6, 1), "40");
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(5);
-    ui::Screenshot(hWndMain, "editd_walk_junction");
+    ui::MainWindowShot("editd_walk_junction", 5);
 
     // The lists, then the end of the input.
     std::vector<std::string> rest;

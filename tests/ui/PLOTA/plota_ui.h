@@ -152,9 +152,7 @@ inline std::string SelectionFile(const Selection &sel)
 // A picture of the main window with its open screen, for a person to look at.
 inline void Shot(const char *name)
 {
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(5);
-    ui::Screenshot(hWndMain, name);
+    ui::MainWindowShot(name, 5);
 }
 
 }  // namespace plota

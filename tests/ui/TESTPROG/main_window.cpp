@@ -163,9 +163,7 @@ TEST_F(MainWindow, ScreenshotWithFormScreen)
 {
     ui::Command(IDM_TOP);
     ASSERT_TRUE(hDlgSCREEN != 0);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(20);
-    std::string path = ui::Screenshot(hWndMain, "main_window_form");
+    std::string path = ui::MainWindowShot("main_window_form", 20);
     EXPECT_FALSE(path.empty());
 }
 
