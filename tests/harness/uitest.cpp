@@ -279,6 +279,35 @@ std::string MainWindowShot(const std::string &name, int rounds)
     return Screenshot(hWndMain, name);
 }
 
+std::string ClipboardText()
+{
+    std::string t;
+    if (!OpenClipboard(hWndMain))
+        return "<closed>";
+    HANDLE h = GetClipboardData(CF_TEXT);
+    if (h) {
+        const char *p = (const char *)GlobalLock(h);
+        if (p)
+            t = p;
+        GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return t;
+}
+
+bool SetClipboardText(const char *text)
+{
+    if (!OpenClipboard(hWndMain))
+        return false;
+    EmptyClipboard();
+    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    memcpy(GlobalLock(g), text, strlen(text) + 1);
+    GlobalUnlock(g);
+    SetClipboardData(CF_TEXT, g);
+    CloseClipboard();
+    return true;
+}
+
 std::string BinDir()
 {
     // The test programs live in <build>/tests.

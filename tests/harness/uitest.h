@@ -104,6 +104,12 @@ bool CopyTestData(const std::string &name, const std::string &as = "");
 // sample) into the working folder, or into its folder `dir`.
 bool CopySample(const std::string &program, const std::string &dir = "");
 
+// The clipboard's text ("" without one, "<closed>" when the clipboard
+// cannot be opened); a text put on it for the main window (false when it
+// cannot be opened).
+std::string ClipboardText();
+bool SetClipboardText(const char *text);
+
 // A key pressed (or let go) on the keyboard: through the system's input
 // queue, to the window that has the keyboard focus.
 void PressKey(WORD vk, bool up);

@@ -82,8 +82,7 @@ TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
     EXPECT_EQ(screen, 1);
 }
 
-// Every message a check can return has its text: the range checks of the
-// screen definitions and the program's own rules.
+// As in PLOTA, with the observed points' range.
 TEST_F(CalbaScreens, EveryCheckHasItsMessage)
 {
     ui::ExpectMessageTexts(plota::kRuleMessages, {});

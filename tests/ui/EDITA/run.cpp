@@ -59,19 +59,6 @@ void WriteCompanions(const std::string &base)
 
 std::string Expected(const std::string &name) { return ui::ReadTestData("edita/" + name + ".RUN"); }
 
-bool ClipboardText(const char *text)
-{
-    if (!OpenClipboard(0))
-        return false;
-    EmptyClipboard();
-    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    memcpy(GlobalLock(h), text, strlen(text) + 1);
-    GlobalUnlock(h);
-    SetClipboardData(CF_TEXT, h);
-    CloseClipboard();
-    return true;
-}
-
 class Run : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -261,7 +248,7 @@ TEST_F(Run, PastedAndImportedSubcatchmentsReachEveryCard)
             ui::TakeBoxes();
             ui::AnswerBoxes({IDOK});
             if (paste) {
-                ASSERT_TRUE(ClipboardText("7\n8\n"));
+                ASSERT_TRUE(ui::SetClipboardText("7\n8\n"));
                 ui::Command(IDM_PASTE);
             } else {
                 std::string file = ui::WorkDir() + "\\numbers.txt";
@@ -303,7 +290,7 @@ TEST_F(Run, RestoredSubcatchmentsReachEveryCard)
     PostMessageA(grid, WM_GOTOFIELD, 2, 1);
     ui::Pump();
     ui::TakeBoxes();
-    ASSERT_TRUE(ClipboardText("7\n8\n"));
+    ASSERT_TRUE(ui::SetClipboardText("7\n8\n"));
     ui::AnswerBoxes({IDOK});
     ui::Command(IDM_PASTE);
     ui::AnswerBoxes({});

@@ -718,41 +718,12 @@ TEST_F(GridTest, WorksWithoutTheKeyLibrary)
     ASSERT_TRUE(MoveFileA(away.c_str(), dll.c_str()));
 }
 
-namespace {
-std::string ClipText()
-{
-    std::string t;
-    if (!OpenClipboard(hWndMain))
-        return "<closed>";
-    HANDLE h = GetClipboardData(CF_TEXT);
-    if (h) {
-        const char *p = (const char *)GlobalLock(h);
-        if (p)
-            t = p;
-        GlobalUnlock(h);
-    }
-    CloseClipboard();
-    return t;
-}
-
-void SetClipText(const char *text)
-{
-    ASSERT_TRUE(OpenClipboard(hWndMain));
-    EmptyClipboard();
-    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    strcpy((char *)GlobalLock(g), text);
-    GlobalUnlock(g);
-    SetClipboardData(CF_TEXT, g);
-    CloseClipboard();
-}
-}  // namespace
-
 TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
 {
     Open(8);
     // No selection: the current cell alone.
     ui::Command(IDM_COPY);
-    EXPECT_EQ("1.5\n", ClipText());
+    EXPECT_EQ("1.5\n", ui::ClipboardText());
     // (2,1) to (3,2).
     Key(VK_SHIFT);
     Key(VK_DOWN);
@@ -762,7 +733,7 @@ TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
     KeyUp(VK_CONTROL);
     ASSERT_EQ((Pos{3, 2}), Corner());
     ui::Command(IDM_COPY);
-    EXPECT_EQ("1.5\tResidential\n2.25\tCommercial\n", ClipText());
+    EXPECT_EQ("1.5\tResidential\n2.25\tCommercial\n", ui::ClipboardText());
     // Cut empties the range and the edit line shows it.
     ui::Command(IDM_CUT);
     EXPECT_EQ("", Cell(8, 2, 1));
@@ -770,7 +741,7 @@ TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
     EXPECT_EQ("", ui::Text(GridEditLine()));
     // Paste without a selection asks, then fills from the current cell.
     GoTo(2, 4);
-    SetClipText("9\tOpen\n8\tCommercial\n");
+    ASSERT_TRUE(ui::SetClipboardText("9\tOpen\n8\tCommercial\n"));
     ui::AnswerBoxes({IDOK});
     ui::Command(IDM_PASTE);
     auto boxes = ui::TakeBoxes();

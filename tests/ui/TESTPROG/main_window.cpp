@@ -185,47 +185,19 @@ TEST_F(MainWindow, GridItemsGrayedOnAFormScreen)
     screen = was;
 }
 
-std::string ClipboardText()
-{
-    std::string t;
-    if (!OpenClipboard(hWndMain))
-        return t;
-    HANDLE h = GetClipboardData(CF_TEXT);
-    if (h) {
-        const char *p = (const char *)GlobalLock(h);
-        if (p)
-            t = p;
-        GlobalUnlock(h);
-    }
-    CloseClipboard();
-    return t;
-}
-
-void SetClipboardText(const char *text)
-{
-    if (!OpenClipboard(hWndMain))
-        return;
-    EmptyClipboard();
-    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    memcpy(GlobalLock(g), text, strlen(text) + 1);
-    GlobalUnlock(g);
-    SetClipboardData(CF_TEXT, g);
-    CloseClipboard();
-}
-
 TEST_F(MainWindow, EditCommandsReachOnlyAGrid)
 {
     ui::Command(IDM_TOP);
-    SetClipboardText("kept");
+    ui::SetClipboardText("kept");
     ui::Command(IDM_COPY);
-    EXPECT_EQ("kept", ClipboardText());
+    EXPECT_EQ("kept", ui::ClipboardText());
     // Screen 8 is a grid: Copy puts its current cell on the clipboard.
     SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
     screen = 8;
     DisplayScreen(hWndMain, 8);
     ui::Pump();
     ui::Command(IDM_COPY);
-    EXPECT_NE("kept", ClipboardText());
+    EXPECT_NE("kept", ui::ClipboardText());
     ui::Command(IDM_TOP);
 }
 
