@@ -209,6 +209,15 @@ protected:
                 << "(" << v.s << "," << v.c << ")" << (v.r ? " row " + std::to_string(v.r) : "");
     }
 
+    // Screens shown and hidden ("case n" names a failure).
+    static void ExpectDisplays(const std::vector<int> &shown, const std::vector<int> &hidden, int n)
+    {
+        for (int s : shown)
+            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
+        for (int s : hidden)
+            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
+    }
+
     // The graying pass after a load: the rule of every field of every
     // displayed screen that is not grayed, with its stored value.
     static void GrayAll(void (*gray)(int s, int c, const std::string &v))

@@ -83,10 +83,7 @@ TEST_F(EditaStore, ControlScreenSwitchesScreens)
         n++;
         c.before();
         Gray(2, c.field, c.value);
-        for (int s : c.shown)
-            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
-        for (int s : c.hidden)
-            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
+        ExpectDisplays(c.shown, c.hidden, n);
     }
 }
 
