@@ -10,7 +10,7 @@
 #include "femsgs.h"
 #include "globals.h"
 #include "menus.h"
-#include "lebytes.h"
+#include "../../tools/metbytes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,36 +25,11 @@ namespace {
 const char *const kDecks[] = {"deck_single", "deck_snow", "deck_quality", "deck_weirs", "deck_print"};
 std::vector<std::string> Decks() { return {std::begin(kDecks), std::end(kDecks)}; }
 
-std::string Ints(std::vector<int32_t> v)
-{
-    std::string out(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutInt32((unsigned char *)&out[i * 4], v[i]);
-    return out;
-}
-
-std::string Reals(std::vector<float> v)
-{
-    std::string out(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutFloat32((unsigned char *)&out[i * 4], v[i]);
-    return out;
-}
-
-// The companions the decks were worked out with: two rain gages; .MT3 with
-// 0.75 and three values; .MT4 with evaporation 0.1, 0.5, 0.75 ... 3.0 and
-// the snowmelt values 0.5, 1.0 ... 6.0.
+// The companions the decks were worked out with.
 void WriteCompanions(const std::string &base)
 {
-    std::vector<float> mt4;
-    for (int m = 1; m <= 12; m++)
-        mt4.push_back(m == 1 ? 0.1f : 0.25f * m);
-    for (int m = 1; m <= 12; m++)
-        mt4.push_back(0.5f * m);
-    ui::WriteFile(base + ".MT1", Ints({0, 2, 0}));
-    ui::WriteFile(base + ".MT2", "");
-    ui::WriteFile(base + ".MT3", Reals({3.0f, 0.75f, 1.25f, 2.5f, -0.125f}));
-    ui::WriteFile(base + ".MT4", Reals(mt4));
+    for (const auto &c : DeckCompanions())
+        ui::WriteFile(base + c.first, c.second);
 }
 
 std::string Expected(const std::string &name) { return ui::ReadTestData("edita/" + name + ".RUN"); }

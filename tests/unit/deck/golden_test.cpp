@@ -8,12 +8,13 @@
 #include "editarules.h"
 #include "globals.h"
 #include "init.h"
-#include "lebytes.h"
 #include "metfile.h"
 #include "ronescr.h"
 #include "runoffimport.h"
 #include "storage.h"
 #include "storefixture.h"
+
+#include "../tools/metbytes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,42 +32,11 @@ namespace {
 
 std::string Data(const std::string &name) { return fx::WinPath(fx::DataPath("edita/" + name)); }
 
-std::string Ints(std::vector<int32_t> v)
-{
-    std::string out(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutInt32((unsigned char *)&out[i * 4], v[i]);
-    return out;
-}
-
-std::string Reals(std::vector<float> v)
-{
-    std::string out(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutFloat32((unsigned char *)&out[i * 4], v[i]);
-    return out;
-}
-
-// .MT4: evaporation 0.1, 0.5, 0.75, ... 3.0 (steps of 0.25), then the C2
-// values 0.5, 1.0, ... 6.0.
-std::vector<float> Mt4Values()
-{
-    std::vector<float> v;
-    for (int m = 1; m <= 12; m++)
-        v.push_back(m == 1 ? 0.1f : 0.25f * m);
-    for (int m = 1; m <= 12; m++)
-        v.push_back(0.5f * m);
-    return v;
-}
-
-// The companions of a met file base name: two rain gages; .MT3 with three
-// values after the first value 0.75.
+// The companions of a met file base name.
 void WriteCompanions(const std::string &base)
 {
-    fx::Write(base + ".MT1", Ints({0, 2, 0}));
-    fx::Write(base + ".MT2", "");
-    fx::Write(base + ".MT3", Reals({3.0f, 0.75f, 1.25f, 2.5f, -0.125f}));
-    fx::Write(base + ".MT4", Reals(Mt4Values()));
+    for (const auto &c : DeckCompanions())
+        fx::Write(base + c.first, c.second);
 }
 
 class RunoffDeck : public ::testing::Test {
@@ -218,7 +188,7 @@ TEST_F(RunoffDeck, IncompleteCompanionsLeaveThePreviousDeck)
         } else if (!c.mt3.empty()) {
             fx::Write(c.file, Reals(c.mt3));
         } else {
-            std::vector<float> v = Mt4Values();
+            std::vector<float> v = DeckMt4Values();
             v.resize((size_t)c.nreals);
             fx::Write(c.file, Reals(v));
         }
@@ -279,7 +249,7 @@ TEST_F(RunoffDeck, CompanionsThatNoCardNeedsOrMayMiss)
     Load("deck_single");
     Put(2, 4, "T");
     Put(2, 5, "F");
-    std::vector<float> v = Mt4Values();
+    std::vector<float> v = DeckMt4Values();
     v.resize(20);
     fx::Write("deck_met.MT4", Reals(v));
     std::filesystem::remove("deck_met.MT1");
