@@ -166,6 +166,19 @@ inline const char kFileEditToolMenus[] =
 inline const char kHelpMenu[] =
     "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n";
 
+// The deck `deck` written as `file` and imported with `command`, the
+// question answered Yes: the question, then one error box with `text`.
+inline void ExpectImportError(int command, const std::string &file, const std::string &deck, const std::string &text)
+{
+    ASSERT_TRUE(WriteFile(file, deck));
+    ImportThroughDialog(command, file);
+    std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(2u, boxes.size()) << BoxTexts(boxes);
+    EXPECT_EQ("Import", boxes[0].caption);
+    EXPECT_EQ("Error", boxes[1].caption);
+    EXPECT_EQ(text, boxes[1].text);
+}
+
 // A menu as text: per popup its title, then one line per item, "  <id>
 // <text>" ("  -" for a separator), every line ended by "\n".
 inline std::string MenuText(HMENU menu)

@@ -54,6 +54,12 @@ protected:
     }
 };
 
+// As in PLOTA, with the observed points' range.
+TEST_F(CalbaScreens, EveryCheckHasItsMessage)
+{
+    ui::ExpectMessageTexts(plota::kRuleMessages, {});
+}
+
 TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
 {
     EXPECT_EQ(ui::Text(hWndMain), "QUELM RUNOFF CALIBRATION (CALBA001.INP)");
@@ -80,12 +86,6 @@ TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
     plota::Choose(dlg, Ctl(dlg, 1, 10), {0, 1});
     EXPECT_EQ(Next(), "[Error] Only one inlet can be selected with the observed option." + kFix);
     EXPECT_EQ(screen, 1);
-}
-
-// As in PLOTA, with the observed points' range.
-TEST_F(CalbaScreens, EveryCheckHasItsMessage)
-{
-    ui::ExpectMessageTexts(plota::kRuleMessages, {});
 }
 
 TEST_F(CalbaScreens, TheObservedGrid)

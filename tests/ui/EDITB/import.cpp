@@ -166,14 +166,8 @@ TEST_F(EditbImport, EveryMessageOfADeckThatCannotBeImported)
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
-        std::string file = "bad" + std::to_string(++n) + ".dat";
-        ASSERT_TRUE(ui::WriteFile(file, c.deck));
-        Import(file);
-        std::vector<ui::Box> boxes = ui::TakeBoxes();
-        ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
-        EXPECT_EQ("Import", boxes[0].caption);
-        EXPECT_EQ("Error", boxes[1].caption);
-        EXPECT_EQ(std::string(c.message) + ", Import process was not completed.", boxes[1].text);
+        ui::ExpectImportError(IDM_IMPORT_TRANSPORT, "bad" + std::to_string(++n) + ".dat", c.deck,
+                              std::string(c.message) + ", Import process was not completed.");
     }
     // What came before the error stays: the title of the last deck.
     EXPECT_EQ("Bad deck", ui::Stored(1, 1));
