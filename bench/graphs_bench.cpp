@@ -83,24 +83,24 @@ void Generate(const std::string &path, long long size)
     fwrite(h.data(), 1, h.size(), f);
     const size_t body = 12 + 4 * (size_t)kLocations * (1 + kPollutants);
     std::vector<unsigned char> rec(body + 8);
-    MetPutInt32(rec.data(), (int32_t)body);
-    MetPutInt32(rec.data() + 4 + body, (int32_t)body);
+    LePutInt32(rec.data(), (int32_t)body);
+    LePutInt32(rec.data() + 4 + body, (int32_t)body);
     for (long s = 0; s < kSteps; s++) {
         long day = s / 288;
         float tmday = (float)(s % 288 * 300);
         double hour = fmod(s / 12.0, 72.0) - 10;  // hours into the storm
         double shape = hour < 0 || hour > 8 ? 0 : hour < 3 ? hour / 3 : (8 - hour) / 5;
         unsigned char *b = rec.data() + 4;
-        MetPutInt32(b, (int32_t)(95001 + day));
-        MetPutFloat32(b + 4, tmday);
-        MetPutFloat32(b + 8, 300);
+        LePutInt32(b, (int32_t)(95001 + day));
+        LePutFloat32(b + 4, tmday);
+        LePutFloat32(b + 8, 300);
         b += 12;
         for (int i = 0; i < kLocations; i++) {
             float q = (float)(shape * (2 + i * 0.05));
-            MetPutFloat32(b, q);
+            LePutFloat32(b, q);
             b += 4;
             for (int p = 0; p < kPollutants; p++, b += 4)
-                MetPutFloat32(b, (float)(q * (10.0 * (p + 1)) * (1.5 - shape / 2)));
+                LePutFloat32(b, (float)(q * (10.0 * (p + 1)) * (1.5 - shape / 2)));
         }
         fwrite(rec.data(), 1, rec.size(), f);
     }

@@ -14,39 +14,21 @@
 
 namespace {
 
-std::string Value(int s, int c, int inst)
-{
-    char buf[MAXVALUE + 1];
-    buf[0] = 0;
-    GetField(s, c, inst, buf);
-    return buf;
-}
-
-std::string Cell(int s, int c, int inst, int r)
-{
-    char buf[MAXVALUE + 1];
-    buf[0] = 0;
-    GetArrayField(s, c, inst, r, buf);
-    return buf;
-}
-
 bool Empty(const std::string &t) { return xlen(t.c_str()) == 0; }
 // A junction or conduit number as stored; one left empty is written as 0,
 // so that the card keeps its number of fields (the engine and the card
 // reader split fields at blanks, and an empty field would shift every
 // field after it).
-std::string Number(int s, int c, int inst) { return DeckRawText(Value(s, c, inst).c_str()); }
-bool Set(int s, int c, int inst) { return DeckFlag(Value(s, c, inst).c_str()); }
-std::string Real(int s, int c, int inst) { return DeckRealText(Value(s, c, inst).c_str()); }
-std::string RealCell(int s, int c, int inst, int r) { return DeckRealText(Cell(s, c, inst, r).c_str()); }
+std::string Number(int s, int c, int inst) { return DeckRawText(FieldText(s, c, inst).c_str()); }
+bool Set(int s, int c, int inst) { return DeckFlag(FieldText(s, c, inst).c_str()); }
+std::string Real(int s, int c, int inst) { return DeckRealText(FieldText(s, c, inst).c_str()); }
+std::string RealCell(int s, int c, int inst, int r) { return DeckRealText(CellText(s, c, inst, r).c_str()); }
 
 // A count of rows of `grid` from a count field: never more than the grid
 // holds, never below 0.
 int GridRows(int grid, int s, int c, int inst)
 {
-    long n = DeckInteger(Value(s, c, inst).c_str());
-    long most = SI[grid].maxrows < 0 ? 0 : SI[grid].maxrows;
-    return (int)(n < 0 ? 0 : n > most ? most : n);
+    return RowsWithin(grid, DeckInteger(FieldText(s, c, inst).c_str()));
 }
 
 #define NCODES(t) ((int)(sizeof(t) / sizeof((t)[0])))
@@ -95,15 +77,15 @@ private:
 int Writer::Build(std::string *bytes)
 {
     bytes->clear();
-    std::string inlet = Value(1, 2, 1);
+    std::string inlet = FieldText(1, 2, 1);
     floma_ = EditdInletKindOf(inlet.c_str()) == EDITD_INLET_FLOMA;
     if (floma_) {
         if (FlomaReadText(FlomaCompanion(inlet.c_str(), ".HP4").c_str(), &hp4_) != FLOMA_OK)
             return DYN_NOFLOMA;
         njsw_ = FlomaFirstInteger(hp4_);
     }
-    nc_ = EditdCount(Value(2, 1, 1).c_str(), 2, 1);
-    nj_ = EditdCount(Value(2, 2, 1).c_str(), 2, 2);
+    nc_ = EditdCount(FieldText(2, 1, 1).c_str(), 2, 1);
+    nj_ = EditdCount(FieldText(2, 2, 1).c_str(), 2, 2);
 
     Opening();
     Control();
@@ -126,19 +108,19 @@ void Writer::Opening()
     deck_.Line(floma_ ? "QL 1 0 0" : "QL 1 8 0");
     deck_.Line("QM 4 1 2 3 10");
     if (!floma_)
-        deck_.Assign(8, Value(1, 2, 1));
+        deck_.Assign(8, FieldText(1, 2, 1));
     deck_.Line("$DYNFLO");
-    deck_.Titles(Value(1, 1, 1).c_str());
+    deck_.Titles(FieldText(1, 1, 1).c_str());
 }
 
 void Writer::Control()
 {
-    int isol = Code(Value(2, 8, 1), kSolution, NCODES(kSolution));
-    int ksuper = Code(Value(2, 9, 1), kFlow, NCODES(kFlow));
+    int isol = Code(FieldText(2, 8, 1), kSolution, NCODES(kSolution));
+    int ksuper = Code(FieldText(2, 9, 1), kFlow, NCODES(kFlow));
     if (isol || ksuper)
         deck_.Card(DeckCard("B0").Int(isol).Int(ksuper));
-    int jelev = Code(Value(2, 10, 1), kElevation, NCODES(kElevation));
-    int jdown = Code(Value(2, 11, 1), kOutfallDepth, NCODES(kOutfallDepth));
+    int jelev = Code(FieldText(2, 10, 1), kElevation, NCODES(kElevation));
+    int jdown = Code(FieldText(2, 11, 1), kOutfallDepth, NCODES(kOutfallDepth));
     if (jelev || jdown)
         deck_.Card(DeckCard("BB").Int(jelev).Int(jdown));
 
@@ -147,26 +129,26 @@ void Writer::Control()
         if (Set(1, c, 1))
             hotstart = c - 4;
     deck_.Card(DeckCard("B1")
-                   .Integer(Value(1, 14, 1).c_str())
+                   .Integer(FieldText(1, 14, 1).c_str())
                    .Field(Real(1, 13, 1))
                    .Field(Real(1, 12, 1))
-                   .Integer(Value(2, 4, 1).c_str())
-                   .Integer(Value(2, 5, 1).c_str())
-                   .Integer(Value(2, 6, 1).c_str())
+                   .Integer(FieldText(2, 4, 1).c_str())
+                   .Integer(FieldText(2, 5, 1).c_str())
+                   .Integer(FieldText(2, 6, 1).c_str())
                    .Int(hotstart));
     deck_.Card(DeckCard("B2")
                    .Int(Set(1, 11, 1))
                    .Int(Set(2, 7, 1))
                    .Field(Real(2, 3, 1))
-                   .Integer(Value(1, 15, 1).c_str())
+                   .Integer(FieldText(1, 15, 1).c_str())
                    .Field(Real(1, 16, 1)));
 
     // The lists' items: their leading non-empty rows.
     for (int s = 19; s <= 23; s++) {
-        int rows = SI[s].nrows < SI[s].maxrows ? SI[s].nrows : SI[s].maxrows;
+        int rows = RowsHeld(s);
         int n = 0;
-        while (n < rows && !Empty(Cell(s, 1, 1, n + 1))) {
-            items_[s].push_back(Cell(s, 1, 1, n + 1));
+        while (n < rows && !Empty(CellText(s, 1, 1, n + 1))) {
+            items_[s].push_back(CellText(s, 1, 1, n + 1));
             n++;
         }
         listcount_[s] = n;
@@ -224,9 +206,9 @@ void Writer::KeyedPairs(const char *key, int grid, int inst, int n)
 void Writer::Conduits()
 {
     for (int i = 1; i <= nc_; i++) {
-        if (Empty(Value(3, 1, i)))
+        if (Empty(FieldText(3, 1, i)))
             continue;
-        int nklass = ctype_num(Value(3, 5, i).c_str());
+        int nklass = ctype_num(FieldText(3, 5, i).c_str());
         std::string stheta = "0.000000", sphi = "0.000000";
         if (nklass == 6) {
             stheta = Real(3, 13, i);
@@ -244,12 +226,12 @@ void Writer::Conduits()
         deck_.Card(c1.Field(stheta).Field(sphi));
     }
     for (int i = 1; i <= nc_; i++) {
-        if (ctype_num(Value(3, 5, i).c_str()) != 8)
+        if (ctype_num(FieldText(3, 5, i).c_str()) != 8)
             continue;
         deck_.Card(DeckCard("C2").Field(Real(4, 2, i)).Field(Real(4, 3, i)).Field(Real(4, 4, i)));
         int numst = GridRows(5, 4, 5, i);
         deck_.Card(DeckCard("C3")
-                       .Integer(Value(4, 1, i).c_str())
+                       .Integer(FieldText(4, 1, i).c_str())
                        .Int(numst)
                        .Field(Real(4, 6, i))
                        .Field(Real(4, 7, i))
@@ -331,7 +313,7 @@ void Writer::Orifice(int i, int s)
     deck_.Card(DeckCard("F1")
                    .Field(Number(s, 1, i))
                    .Field(Number(s, 2, i))
-                   .Int(Code(Value(s, 3, i), kOrifice, NCODES(kOrifice)))
+                   .Int(Code(FieldText(s, 3, i), kOrifice, NCODES(kOrifice)))
                    .Field(Real(s, 4, i))
                    .Field(Real(s, 5, i))
                    .Field(side ? Real(11, 6, i) : "0.000000"));
@@ -345,7 +327,7 @@ void Writer::Orifice(int i, int s)
 void Writer::Weir(int i, int s)
 {
     DeckCard g1("G1");
-    g1.Field(Number(s, 1, i)).Field(Number(s, 2, i)).Int(Code(Value(s, 3, i), kWeir, NCODES(kWeir)));
+    g1.Field(Number(s, 1, i)).Field(Number(s, 2, i)).Int(Code(FieldText(s, 3, i), kWeir, NCODES(kWeir)));
     for (int c = 4; c <= 7; c++)
         g1.Field(Real(s, c, i));
     deck_.Card(g1);
@@ -353,7 +335,7 @@ void Writer::Weir(int i, int s)
 
 void Writer::Pump(int i)
 {
-    int iptyp = Code(Value(15, 3, i), kPump, NCODES(kPump));
+    int iptyp = Code(FieldText(15, 3, i), kPump, NCODES(kPump));
     std::vector<std::string> volumes;
     if (iptyp == 1)
         volumes = {Real(15, 7, i), Real(15, 8, i), Real(15, 9, i), Real(15, 10, i)};
@@ -372,9 +354,9 @@ void Writer::Pump(int i)
         return;
     }
     // A dynamic-head pump: one card for each pair of switch depths.
-    int rows = SI[16].nrows < SI[16].maxrows ? SI[16].nrows : SI[16].maxrows;
+    int rows = RowsHeld(16);
     for (int r = 1; r <= rows; r++) {
-        std::string on = Cell(16, 1, i, r), off = Cell(16, 2, i, r);
+        std::string on = CellText(16, 1, i, r), off = CellText(16, 2, i, r);
         if (Empty(on) || Empty(off))
             continue;
         DeckCard row = h1;
@@ -400,7 +382,7 @@ void Writer::Outfalls()
 
 void Writer::Boundary(int i)
 {
-    int ntide = btype_num(Value(6, 14, i).c_str());
+    int ntide = btype_num(FieldText(6, 14, i).c_str());
     deck_.Card(DeckCard("J1").Int(ntide));
     if (ntide == 2) {
         deck_.Card(DeckCard("J2").Field(Real(17, 2, i)));
@@ -420,7 +402,7 @@ void Writer::Boundary(int i)
         deck_.Card(DeckCard("J3").Int(0).Int(ni).Int(nchtid));
     else
         deck_.Card(DeckCard("J3")
-                       .Int(Code(Value(17, 10, i), kTideInput, NCODES(kTideInput)))
+                       .Int(Code(FieldText(17, 10, i), kTideInput, NCODES(kTideInput)))
                        .Int(ni)
                        .Int(nchtid)
                        .Field(Real(17, 12, i)));

@@ -15,22 +15,6 @@
 
 namespace {
 
-void ShowValue(HWND hWnd, int s, int c, int inst, char *value) { DisplayValue(hWnd, s, c, inst, value); }
-
-// The number of items chosen in the pick list of field c of the window.
-int SelectedItems(HWND hWnd, int s, int c)
-{
-    HWND h = FieldControl(hWnd, s, c);
-    if (!h)
-        return -1;
-    LRESULT n = SendMessageA(h, LB_GETSELCOUNT, 0, 0);
-    return n == LB_ERR ? -1 : (int)n;
-}
-
-// The rules read and gray through the real control access: with a window
-// the open screen's controls, with window 0 the store.
-const EditdOps kWinOps = {GetControlValue, GrayField, UnGrayField, ShowValue, SelectedItems};
-
 // The inlet files of one kind, for the inlet-file list.
 std::function<bool(const char *)> IsInletKind(EditdInletKind kind)
 {
@@ -70,7 +54,7 @@ void InitializeScreen(HWND hWnd, int s)
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
 {
-    EditdGrayRules(hWnd, s, control, inst, value, kWinOps);
+    EditdGrayRules(hWnd, s, control, inst, value, RuleWindowOps);
 }
 
 int CheckChar(HWND hWnd, int s, int control, char *value)
@@ -89,7 +73,7 @@ double convert(HWND hWnd, int s, int control, int inst, char *value)
 
 int CheckField(HWND hWnd, int s, int control, int inst, char *value)
 {
-    int rule = EditdFieldRule(hWnd, s, control, inst, value, s == screen, kWinOps);
+    int rule = EditdFieldRule(hWnd, s, control, inst, value, s == screen, RuleWindowOps);
     return RuleThenRangeCheck(rule, hWnd, s, control, inst, value);
 }
 
@@ -98,20 +82,15 @@ int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
     int result = RangeCheckScreen(hWnd, s, yesno, control, row);
     if (result)
         return result;
-    EditdFailure f;
+    RuleFailure f;
     if (s == 1) {
         HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
-        f = EditdPeriodCheck(s == screen ? hWnd : 0, kWinOps);
+        f = EditdPeriodCheck(s == screen ? hWnd : 0, RuleWindowOps);
         SetCursor(old);
     } else if (s == 6 && s != screen) {
         f = EditdInletCheck();
     }
-    if (!f.msg)
-        return 0;
-    *control = f.field;
-    *row = f.row;
-    HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
-    return 1;
+    return ReportFailure(hWnd, s, f, yesno, control, row);
 }
 
 void ExtraMenu(HWND, WPARAM) {}

@@ -18,87 +18,20 @@
 
 namespace {
 
-// Room for one value and its terminator.
-struct Text {
-    char s[MAXVALUE + 1];
-    Text() { s[0] = 0; }
-    explicit Text(const char *v) { snprintf(s, sizeof s, "%s", v ? v : ""); }
-};
-
-bool ValidScreen(int s) { return s >= 1 && s < MAXSCREENS; }
-bool ValidField(int s, int c) { return ValidScreen(s) && c >= 1 && c < MAXCONTROLS; }
-
-std::string Stored(int s, int c, int inst)
-{
-    Text t;
-    if (ValidField(s, c))
-        GetField(s, c, inst, t.s);
-    return t.s;
-}
-
-void Store(int s, int c, int inst, const char *v)
-{
-    Text t(v);
-    if (ValidField(s, c))
-        SetField(s, c, inst, t.s);
-}
-
-std::string Read(const EditdOps &ops, HWND hWnd, int s, int c, int inst)
-{
-    Text t;
-    ops.read(hWnd, s, c, inst, t.s);
-    t.s[MAXVALUE] = 0;
-    return t.s;
-}
-
 bool Same(const std::string &a, const char *b) { return DeckSameText(a.c_str(), b); }
 bool IsT(const std::string &v) { return Same(v, "T"); }
 
-void StoreRead(HWND, int s, int c, int inst, char *value)
-{
-    value[0] = 0;
-    if (ValidField(s, c))
-        GetField(s, c, inst, value);
-}
-
-void StoreGray(HWND, int s, int c)
-{
-    if (ValidField(s, c))
-        SI[s].CI[c].grayed = 1;
-}
-
-void StoreUngray(HWND, int s, int c)
-{
-    if (ValidField(s, c))
-        SI[s].CI[c].grayed = 0;
-}
-
-void StoreShow(HWND, int, int, int, char *) {}
-
-int StoreSelected(HWND, int, int) { return -1; }
-
 void SetDisplay(int s, int d)
 {
-    if (ValidScreen(s))
+    if (IsTableScreen(s))
         SI[s].display = (short)d;
-}
-
-// A grid's rows, held to the rows the grid has; the number set.
-long SetRows(int grid, long n)
-{
-    if (!ValidScreen(grid))
-        return 0;
-    long most = SI[grid].maxrows < 0 ? 0 : SI[grid].maxrows;
-    n = n < 0 ? 0 : n > most ? most : n;
-    SI[grid].nrows = (short)n;
-    return n;
 }
 
 // The count rule: the grid's rows from a count field, held to the field's
 // max; the grid takes part when it has rows.
 void CountRule(int grid, int s, int c, const char *value)
 {
-    SetDisplay(grid, SetRows(grid, EditdCount(value, s, c)) > 0 ? 1 : 0);
+    SetDisplay(grid, SetRowCount(grid, EditdCount(value, s, c)) > 0 ? 1 : 0);
 }
 
 // A count rises above a stored count above 0: the new passes of the group
@@ -106,12 +39,12 @@ void CountRule(int grid, int s, int c, const char *value)
 // the group then has the new count of passes.
 void GroupGrowth(int last, int s, int c, int inst, long count)
 {
-    if (!ValidScreen(last))
+    if (!IsTableScreen(last))
         return;
     int first = SI[last].jump;
     if (first < 1 || first > last)
         return;
-    long stored = EditdCount(Stored(s, c, inst).c_str(), s, c);
+    long stored = EditdCount(FieldText(s, c, inst).c_str(), s, c);
     if (stored > 0 && stored < count) {
         // The defaults file stands beside the program when the input's folder has none.
         std::string defaults = bownfile(EDITD_DEFAULTS, "TALV");
@@ -122,53 +55,45 @@ void GroupGrowth(int last, int s, int c, int inst, long count)
         SI[g].jumpmax = (short)count;
 }
 
-void Gray(const EditdOps &ops, HWND hWnd, int s, int c, bool gray)
-{
-    if (gray)
-        ops.gray(hWnd, s, c);
-    else
-        ops.ungray(hWnd, s, c);
-}
-
-void ShapeRule(HWND hWnd, const char *value, const EditdOps &ops)
+void ShapeRule(HWND hWnd, const char *value, const RuleOps &ops)
 {
     int n = ctype_num(value);
-    Gray(ops, hWnd, 3, 8, n == 1 || n == 8);
-    Gray(ops, hWnd, 3, 6, !(n == 3 || n == 4 || n == 5));
-    Gray(ops, hWnd, 3, 13, n != 6);
-    Gray(ops, hWnd, 3, 14, n != 6);
-    Gray(ops, hWnd, 3, 17, n != 7);
+    RuleGray(ops, hWnd, 3, 8, n == 1 || n == 8);
+    RuleGray(ops, hWnd, 3, 6, !(n == 3 || n == 4 || n == 5));
+    RuleGray(ops, hWnd, 3, 13, n != 6);
+    RuleGray(ops, hWnd, 3, 14, n != 6);
+    RuleGray(ops, hWnd, 3, 17, n != 7);
     bool natural = n == 8;
-    Gray(ops, hWnd, 3, 15, !natural);
-    Gray(ops, hWnd, 3, 16, !natural);
+    RuleGray(ops, hWnd, 3, 15, !natural);
+    RuleGray(ops, hWnd, 3, 16, !natural);
     SetDisplay(4, natural);
     SetDisplay(5, natural);
     for (int c : {7, 9, 12})
-        Gray(ops, hWnd, 3, c, natural);
+        RuleGray(ops, hWnd, 3, c, natural);
 }
 
 // The boundary type's screens and the fields of screen 17, on the stored
 // flags only.
-void BoundaryRule(const char *value, const EditdOps &ops)
+void BoundaryRule(const char *value, const RuleOps &ops)
 {
     int n = btype_num(value);
     SetDisplay(17, n == 1 ? 0 : 1);
     SetDisplay(18, n == 1 ? 0 : 1);
-    Gray(ops, 0, 17, 2, !(n == 2 || n == 3));
-    Gray(ops, 0, 17, 3, !(n == 3 || n == 4));
+    RuleGray(ops, 0, 17, 2, !(n == 2 || n == 3));
+    RuleGray(ops, 0, 17, 3, !(n == 3 || n == 4));
     for (int c = 4; c <= 9; c++)
-        Gray(ops, 0, 17, c, n != 3);
-    Gray(ops, 0, 17, 10, n != 4);
-    Gray(ops, 0, 17, 12, n != 4);
+        RuleGray(ops, 0, 17, c, n != 3);
+    RuleGray(ops, 0, 17, 10, n != 4);
+    RuleGray(ops, 0, 17, 12, n != 4);
     bool points = n == 4 || n == 5;
-    Gray(ops, 0, 17, 11, !points);
-    Gray(ops, 0, 17, 13, !points);
+    RuleGray(ops, 0, 17, 11, !points);
+    RuleGray(ops, 0, 17, 13, !points);
     SetDisplay(18, points ? 1 : 0);
 }
 
 // "Outfall without tide gate" (12) or "with tide gate" (13): one of them
 // at a time on the open screen; either one makes the junction an outfall.
-void OutfallRule(HWND hWnd, int c, int inst, const char *value, const EditdOps &ops)
+void OutfallRule(HWND hWnd, int c, int inst, const char *value, const RuleOps &ops)
 {
     int other = c == 12 ? 13 : 12;
     if (IsT(value)) {
@@ -176,41 +101,41 @@ void OutfallRule(HWND hWnd, int c, int inst, const char *value, const EditdOps &
         SetDisplay(18, 1);
         ops.ungray(hWnd, 6, 14);
         if (hWnd) {
-            Text f("F");
-            ops.show(hWnd, 6, other, inst, f.s);
-            std::string boundary = Read(ops, hWnd, 6, 14, inst);
+            char f[] = "F";
+            ops.show(hWnd, 6, other, inst, f);
+            std::string boundary = RuleRead(ops, hWnd, 6, 14, inst);
             BoundaryRule(boundary.c_str(), ops);
         }
         return;
     }
-    if (!IsT(Read(ops, hWnd, 6, other, inst))) {
+    if (!IsT(RuleRead(ops, hWnd, 6, other, inst))) {
         SetDisplay(17, 0);
         SetDisplay(18, 0);
         ops.gray(hWnd, 6, 14);
     }
 }
 
-void JunctionRules(HWND hWnd, int c, int inst, const char *value, const EditdOps &ops)
+void JunctionRules(HWND hWnd, int c, int inst, const char *value, const RuleOps &ops)
 {
     bool t = IsT(value);
     switch (c) {
     case 1:
         for (int s : {7, 9, 11, 13, 14, 15, 17})
-            Store(s, 1, inst, value);
+            PutField(s, 1, inst, value);
         break;
     case 6:
         SetDisplay(7, t);
-        if (!t || IsT(Stored(7, 4, inst)))
+        if (!t || IsT(FieldText(7, 4, inst)))
             SetDisplay(8, t);
         break;
     case 7:
         SetDisplay(9, t);
-        if (!t || Same(Stored(9, 3, inst), "T-H bottom"))
+        if (!t || Same(FieldText(9, 3, inst), "T-H bottom"))
             SetDisplay(10, t);
         break;
     case 8:
         SetDisplay(11, t);
-        if (!t || Same(Stored(11, 3, inst), "T-H side"))
+        if (!t || Same(FieldText(11, 3, inst), "T-H side"))
             SetDisplay(12, t);
         break;
     case 9:
@@ -221,7 +146,7 @@ void JunctionRules(HWND hWnd, int c, int inst, const char *value, const EditdOps
         break;
     case 11:
         SetDisplay(15, t);
-        if (!t || Same(Stored(15, 3, inst), "Dynamic head"))
+        if (!t || Same(FieldText(15, 3, inst), "Dynamic head"))
             SetDisplay(16, t);
         break;
     case 12:
@@ -234,7 +159,7 @@ void JunctionRules(HWND hWnd, int c, int inst, const char *value, const EditdOps
     }
 }
 
-void StorageRules(HWND hWnd, int c, const char *value, const EditdOps &ops)
+void StorageRules(HWND hWnd, int c, const char *value, const RuleOps &ops)
 {
     if (c == 8) {
         CountRule(8, 7, 8, value);
@@ -243,28 +168,28 @@ void StorageRules(HWND hWnd, int c, const char *value, const EditdOps &ops)
     if (!IsT(value) || c < 3 || c > 5)
         return;
     // 3 constant area, 4 stage/area points, 5 power function.
-    Gray(ops, hWnd, 7, 7, c != 3);
-    Gray(ops, hWnd, 7, 8, c != 4);
-    Gray(ops, hWnd, 7, 9, c != 5);
-    Gray(ops, hWnd, 7, 10, c != 5);
+    RuleGray(ops, hWnd, 7, 7, c != 3);
+    RuleGray(ops, hWnd, 7, 8, c != 4);
+    RuleGray(ops, hWnd, 7, 9, c != 5);
+    RuleGray(ops, hWnd, 7, 10, c != 5);
     SetDisplay(8, c == 4);
 }
 
-void PumpRule(HWND hWnd, const char *value, const EditdOps &ops)
+void PumpRule(HWND hWnd, const char *value, const RuleOps &ops)
 {
     int type = Same(value, "Off-line") ? 1 : Same(value, "In-line") ? 2 : Same(value, "Dynamic head") ? 3 : 0;
     if (type == 0)
         return;
     for (int c = 7; c <= 10; c++)
-        Gray(ops, hWnd, 15, c, type != 1);
+        RuleGray(ops, hWnd, 15, c, type != 1);
     for (int c = 11; c <= 12; c++)
-        Gray(ops, hWnd, 15, c, type != 2);
+        RuleGray(ops, hWnd, 15, c, type != 2);
     for (int c = 13; c <= 16; c++)
-        Gray(ops, hWnd, 15, c, type != 3);
+        RuleGray(ops, hWnd, 15, c, type != 3);
     SetDisplay(16, type == 3);
 }
 
-void TideRules(HWND hWnd, int c, int inst, const char *value, const EditdOps &ops)
+void TideRules(HWND hWnd, int c, int inst, const char *value, const RuleOps &ops)
 {
     if (c == 11) {
         CountRule(18, 17, 11, value);
@@ -273,31 +198,19 @@ void TideRules(HWND hWnd, int c, int inst, const char *value, const EditdOps &op
     if (c != 10)
         return;
     if (Same(value, "High-low water values")) {
-        Text four("4");
+        char four[] = "4";
         if (hWnd)
-            ops.show(hWnd, 17, 11, inst, four.s);
+            ops.show(hWnd, 17, 11, inst, four);
         else
-            Store(17, 11, inst, four.s);
-        SetRows(18, EditdCount(four.s, 17, 11));
+            PutField(17, 11, inst, four);
+        SetRowCount(18, EditdCount(four, 17, 11));
         ops.gray(hWnd, 17, 11);
     } else {
         ops.ungray(hWnd, 17, 11);
     }
 }
 
-void AddChoices(int s, int c, std::initializer_list<const char *> texts)
-{
-    if (!ValidField(s, c))
-        return;
-    ControlInfo &ci = SI[s].CI[c];
-    Freelist(&ci.combolist);
-    for (const char *t : texts)
-        addtolist(&ci.combolist, t, ci.length);
-}
-
 }  // namespace
-
-const EditdOps EditdStoreOps = {StoreRead, StoreGray, StoreUngray, StoreShow, StoreSelected};
 
 int ctype_num(const char *text)
 {
@@ -337,7 +250,7 @@ EditdInletKind EditdInletKindOf(const char *name)
 long EditdCount(const char *value, int s, int c)
 {
     long n = DeckInteger(value);
-    long most = ValidField(s, c) && SI[s].CI[c].max > 0 ? (long)SI[s].CI[c].max : 0;
+    long most = IsTableField(s, c) && SI[s].CI[c].max > 0 ? (long)SI[s].CI[c].max : 0;
     if (most > 32767)
         most = 32767;
     return n < 0 ? 0 : n > most ? most : n;
@@ -345,22 +258,22 @@ long EditdCount(const char *value, int s, int c)
 
 void EditdFixedLists()
 {
-    AddChoices(2, 8, {"Explicit", "Enhanced explicit", "Iterative explicit"});
-    AddChoices(2, 9, {"Normal and dynamic", "Normal"});
-    AddChoices(2, 10, {"Depth", "Elevation"});
-    AddChoices(2, 11, {"Normal or critical", "Critical", "Normal"});
-    AddChoices(3, 5, {"Circular", "Rectangular", "Horseshoe", "Egg", "Baskethandle", "Trapezoid", "Parabolic",
+    SetChoices(2, 8, {"Explicit", "Enhanced explicit", "Iterative explicit"});
+    SetChoices(2, 9, {"Normal and dynamic", "Normal"});
+    SetChoices(2, 10, {"Depth", "Elevation"});
+    SetChoices(2, 11, {"Normal or critical", "Critical", "Normal"});
+    SetChoices(3, 5, {"Circular", "Rectangular", "Horseshoe", "Egg", "Baskethandle", "Trapezoid", "Parabolic",
                       "HEC-2 format"});
-    AddChoices(6, 14, {"Free outfall", "Constant elev", "Tide coeff", "Compute coeff", "Stage-history"});
-    AddChoices(9, 3, {"Bottom outlet", "T-H bottom"});
-    AddChoices(11, 3, {"Side outlet", "T-H side"});
-    AddChoices(13, 3, {"Transverse", "Trans w/ tide"});
-    AddChoices(14, 3, {"Side flow", "Side flow w/ tide"});
-    AddChoices(15, 3, {"Off-line", "In-line", "Dynamic head"});
-    AddChoices(17, 10, {"Tidal height", "High-low water values"});
+    SetChoices(6, 14, {"Free outfall", "Constant elev", "Tide coeff", "Compute coeff", "Stage-history"});
+    SetChoices(9, 3, {"Bottom outlet", "T-H bottom"});
+    SetChoices(11, 3, {"Side outlet", "T-H side"});
+    SetChoices(13, 3, {"Transverse", "Trans w/ tide"});
+    SetChoices(14, 3, {"Side flow", "Side flow w/ tide"});
+    SetChoices(15, 3, {"Off-line", "In-line", "Dynamic head"});
+    SetChoices(17, 10, {"Tidal height", "High-low water values"});
 }
 
-void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const EditdOps &ops)
+void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const RuleOps &ops)
 {
     if (!value)
         value = "";
@@ -381,7 +294,7 @@ void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *va
                 SetDisplay(5, 0);
             } else {
                 SetDisplay(3, 1);
-                if (ctype_num(Stored(3, 5, inst).c_str()) == 8) {
+                if (ctype_num(FieldText(3, 5, inst).c_str()) == 8) {
                     SetDisplay(4, 1);
                     SetDisplay(5, 1);
                 }
@@ -395,7 +308,7 @@ void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *va
         if (control == 5)
             ShapeRule(hWnd, value, ops);
         else if (control == 15)
-            Store(4, 1, inst, value);
+            PutField(4, 1, inst, value);
         break;
     case 4:
         if (control == 5)
@@ -413,7 +326,7 @@ void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *va
         int count = screen == 9 ? 6 : 7, grid = screen + 1;
         if (control == 3) {
             bool history = Same(value, screen == 9 ? "T-H bottom" : "T-H side");
-            Gray(ops, hWnd, screen, count, !history);
+            RuleGray(ops, hWnd, screen, count, !history);
             SetDisplay(grid, history);
         } else if (control == count) {
             CountRule(grid, screen, count, value);
@@ -436,10 +349,10 @@ std::vector<std::string> EditdWeirTypes(int screen, int pass)
         return {};
     const char *plain = screen == 13 ? "Transverse" : "Side flow";
     const char *tide = screen == 13 ? "Trans w/ tide" : "Side flow w/ tide";
-    bool weir = IsT(Stored(6, screen == 13 ? 9 : 10, pass));
-    if (weir && IsT(Stored(6, 12, pass)))
+    bool weir = IsT(FieldText(6, screen == 13 ? 9 : 10, pass));
+    if (weir && IsT(FieldText(6, 12, pass)))
         return {plain};
-    if (weir && IsT(Stored(6, 13, pass)))
+    if (weir && IsT(FieldText(6, 13, pass)))
         return {tide};
     return {plain, tide};
 }
@@ -448,10 +361,9 @@ void EditdWeirList(int screen, int pass)
 {
     if (screen != 13 && screen != 14)
         return;
-    ControlInfo &ci = SI[screen].CI[3];
-    Freelist(&ci.combolist);
+    ClearChoices(screen, 3);
     for (const std::string &t : EditdWeirTypes(screen, pass))
-        addtolist(&ci.combolist, t.c_str(), ci.length);
+        AddChoice(screen, 3, t);
 }
 
 std::vector<std::string> EditdPickList(int screen)
@@ -461,16 +373,15 @@ std::vector<std::string> EditdPickList(int screen)
         return items;
     bool junctions = screen == 19 || screen == 21;
     int countfield = junctions ? 2 : 1, from = junctions ? 6 : 3;
-    long n = EditdCount(Stored(2, countfield, 1).c_str(), 2, countfield);
-    ControlInfo &ci = SI[screen].CI[1];
-    Freelist(&ci.combolist);
+    long n = EditdCount(FieldText(2, countfield, 1).c_str(), 2, countfield);
+    ClearChoices(screen, 1);
     for (long k = 1; k <= n; k++) {
-        std::string number = Stored(from, 1, (int)k);
+        std::string number = FieldText(from, 1, (int)k);
         // A pass without a number has nothing to offer.
         if (xlen(number.c_str()) == 0)
             continue;
         items.push_back(number);
-        addtolist(&ci.combolist, number.c_str(), ci.length);
+        AddChoice(screen, 1, number);
     }
     return items;
 }
@@ -479,21 +390,11 @@ std::vector<std::string> EditdPickList(int screen)
 
 namespace {
 
-// Whether a file opens for reading; it is closed again at once.
-bool Opens(const std::string &name, const char *mode)
-{
-    FILE *f = fopen(name.c_str(), mode);
-    if (!f)
-        return false;
-    fclose(f);
-    return true;
-}
-
 // The inlet file's unit line: "T" on it passes; a file that does not open
 // passes too.
-int UnitRule(HWND hWnd, int control, int inst, bool open, const EditdOps &ops)
+int UnitRule(HWND hWnd, int control, int inst, bool open, const RuleOps &ops)
 {
-    std::string inlet = Read(ops, open ? hWnd : 0, 1, 2, open ? inst : 1);
+    std::string inlet = RuleRead(ops, open ? hWnd : 0, 1, 2, open ? inst : 1);
     bool usunits = control == 10;
     std::string file;
     int line;
@@ -518,12 +419,12 @@ int UnitRule(HWND hWnd, int control, int inst, bool open, const EditdOps &ops)
 
 // At least one junction of 1 to the junction count is an outfall; the
 // junction of pass `inst` read through `ops` while its screen is open.
-bool HasOutfall(HWND hWnd, int inst, bool open, const EditdOps &ops)
+bool HasOutfall(HWND hWnd, int inst, bool open, const RuleOps &ops)
 {
-    long n = EditdCount(Stored(2, 2, 1).c_str(), 2, 2);
+    long n = EditdCount(FieldText(2, 2, 1).c_str(), 2, 2);
     for (long k = 1; k <= n; k++) {
         for (int c : {12, 13}) {
-            std::string v = open && k == inst ? Read(ops, hWnd, 6, c, (int)k) : Stored(6, c, (int)k);
+            std::string v = open && k == inst ? RuleRead(ops, hWnd, 6, c, (int)k) : FieldText(6, c, (int)k);
             if (IsT(v))
                 return true;
         }
@@ -557,7 +458,7 @@ bool RequiredChoice(int s, int c)
 }  // namespace
 
 int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, bool open,
-                   const EditdOps &ops)
+                   const RuleOps &ops)
 {
     if (!value)
         value = "";
@@ -566,7 +467,7 @@ int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
             return EDITD_MSG_NOINLETFILE;
         switch (EditdInletKindOf(value)) {
         case EDITD_INLET_FLOMA:
-            if (!Opens(FlomaCompanion(value, ".HP4"), "r"))
+            if (!bexists(FlomaCompanion(value, ".HP4").c_str()))
                 return EDITD_MSG_NOHYDROGRAPH;
             break;
         case EDITD_INLET_INTERFACE: {
@@ -592,13 +493,13 @@ int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
         // While the junction screen is open the question waits for the last
         // junction; in Run and the batch run it is asked whatever pass is
         // current, so no deck goes without an outfall.
-        long n = EditdCount(Stored(2, 2, 1).c_str(), 2, 2);
+        long n = EditdCount(FieldText(2, 2, 1).c_str(), 2, 2);
         if ((!open || inst >= n) && !HasOutfall(hWnd, inst, open, ops))
             return EDITD_MSG_NOOUTFALL;
         return -1;
     }
     if (s >= 19 && s <= 23) {
-        int n = open ? ops.selected(hWnd, s, 1) : -1;
+        int n = open ? ops.selected(hWnd, s, 1, 0, 0) : -1;
         if (n < 0)
             n = SI[s].nrows;
         return n > EDITD_MAX_SELECTIONS ? EDITD_MSG_TOOMANY : -1;
@@ -617,14 +518,14 @@ int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
     return -1;
 }
 
-EditdFailure EditdPeriodCheck(HWND hWnd, const EditdOps &ops)
+RuleFailure EditdPeriodCheck(HWND hWnd, const RuleOps &ops)
 {
-    EditdFailure f;
-    std::string inlet = Read(ops, hWnd, 1, 2, 1);
+    RuleFailure f;
+    std::string inlet = RuleRead(ops, hWnd, 1, 2, 1);
     if (EditdInletKindOf(inlet.c_str()) != EDITD_INLET_FLOMA)
         return f;
-    float start = DeckReal(Read(ops, hWnd, 1, 12, 1).c_str());
-    float length = DeckReal(Read(ops, hWnd, 1, 13, 1).c_str()) * DeckReal(Read(ops, hWnd, 1, 14, 1).c_str());
+    float start = DeckReal(RuleRead(ops, hWnd, 1, 12, 1).c_str());
+    float length = DeckReal(RuleRead(ops, hWnd, 1, 13, 1).c_str()) * DeckReal(RuleRead(ops, hWnd, 1, 14, 1).c_str());
     float first = 86400.0f, last = 0.0f;
     std::vector<std::string> times;
     if (FlomaColumn(inlet.c_str(), 4, 40, &times)) {
@@ -646,10 +547,10 @@ EditdFailure EditdPeriodCheck(HWND hWnd, const EditdOps &ops)
     return f;
 }
 
-EditdFailure EditdInletCheck()
+RuleFailure EditdInletCheck()
 {
-    EditdFailure f;
-    std::string inlet = Stored(1, 2, 1);
+    RuleFailure f;
+    std::string inlet = FieldText(1, 2, 1);
     int passes = SI[6].jumpmax;
     if (passes > 200)
         passes = 200;
@@ -659,7 +560,7 @@ EditdFailure EditdInletCheck()
         for (const std::string &id : ids) {
             bool found = false;
             for (int k = 1; k <= passes && !found; k++)
-                found = Stored(6, 1, k) == id;
+                found = FieldText(6, 1, k) == id;
             if (!found) {
                 f.msg = EDITD_MSG_FLOMAINLETS;
                 f.field = 1;
@@ -681,7 +582,7 @@ EditdFailure EditdInletCheck()
     for (size_t i = 0; i < ids.size(); i++) {
         bool found = false;
         for (int k = 1; k <= passes && !found; k++)
-            found = DeckInteger(Stored(6, 1, k).c_str()) == ids[i];
+            found = DeckInteger(FieldText(6, 1, k).c_str()) == ids[i];
         if (!found) {
             f.msg = EDITD_MSG_RUNOFFINLETS;
             f.field = 1;

@@ -4,15 +4,15 @@
 // and pick lists, and the field and screen checks.
 //
 // The hooks of editd.cpp call these with the real control access; with
-// window 0 (and the store-only operations below) they act on the value store
-// alone, which is how the graying passes, the batch run and the tests use
-// them.
+// window 0 (and RuleStoreOps) they act on the value store alone, which is how
+// the graying passes, the batch run and the tests use them.
 #ifndef EDITDRULES_H
 #define EDITDRULES_H
 
 #include <string>
 #include <vector>
 
+#include "rulekit.h"
 #include "wintypes.h"
 
 // The last screens of the two repeated groups; the jump of each names the
@@ -60,28 +60,12 @@ EditdInletKind EditdInletKindOf(const char *name);
 // held between 0 and the integer part of the field's max.
 long EditdCount(const char *value, int s, int c);
 
-// How the rules read, gray and show: read() gives field c of screen s,
-// instance inst, from the control of window hWnd or from the store for
-// window 0; gray()/ungray() set the flag and, with a window, disable or
-// enable the control; show() puts a text into the control (nothing for
-// window 0); selected() is the number of items chosen in a pick list of the
-// window, below 0 when there is no such list.  EditdStoreOps does it all on
-// the store, whatever the window.
-struct EditdOps {
-    void (*read)(HWND hWnd, int s, int c, int inst, char *value256);
-    void (*gray)(HWND hWnd, int s, int c);
-    void (*ungray)(HWND hWnd, int s, int c);
-    void (*show)(HWND hWnd, int s, int c, int inst, char *value);
-    int (*selected)(HWND hWnd, int s, int c);
-};
-extern const EditdOps EditdStoreOps;
-
 // The fixed choice lists.
 void EditdFixedLists();
 
 // The rules of field `control` of `screen` whose new text is `value` (the
 // Gray_Display hook), with the growth of a group when a count rises.
-void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const EditdOps &ops);
+void EditdGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const RuleOps &ops);
 
 // The weir types that screen 13 or 14 offers for its junction, pass `pass`:
 // only the one that suits an outfall without or with a tide gate, both for
@@ -100,21 +84,14 @@ std::vector<std::string> EditdPickList(int screen);
 // when the framework's range check decides.  `open` says that `s` is the
 // open screen, whose controls `ops` reads through hWnd.
 int EditdFieldRule(HWND hWnd, int s, int control, int inst, const char *value, bool open,
-                   const EditdOps &ops);
-
-// A failure of a screen's own check.
-struct EditdFailure {
-    int msg = 0;  // 0 when the screen passes
-    int field = 0;
-    int row = 0;
-};
+                   const RuleOps &ops);
 
 // Screen 1: the simulation period against the hydrograph program's series;
 // values through `ops` with hWnd (the open screen) or from the store.
-EditdFailure EditdPeriodCheck(HWND hWnd, const EditdOps &ops);
+RuleFailure EditdPeriodCheck(HWND hWnd, const RuleOps &ops);
 // Screen 6: every inlet of the inlet file is a junction (store).  An
 // interface file that opens but whose inlets cannot be read (cut, or beyond
 // the reader's limits) fails too.
-EditdFailure EditdInletCheck();
+RuleFailure EditdInletCheck();
 
 #endif

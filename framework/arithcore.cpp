@@ -1,45 +1,15 @@
 // window-free: row arithmetic and row shifting of the grid.
 #include "arithcore.h"
 
+#include "textnum.h"
+
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 
 #include <vector>
 
-double leadingnumber(const char *text)
-{
-    if (!text)
-        return 0;
-    const char *p = text;
-    while (*p == ' ' || *p == '\t')
-        p++;
-    const char *start = p, *q = p;
-    if (*q == '+' || *q == '-')
-        q++;
-    int digits = 0;
-    while (*q >= '0' && *q <= '9')
-        q++, digits++;
-    if (*q == '.') {
-        q++;
-        while (*q >= '0' && *q <= '9')
-            q++, digits++;
-    }
-    if (!digits)
-        return 0;
-    if (*q == 'e' || *q == 'E') {
-        const char *e = q + 1;
-        if (*e == '+' || *e == '-')
-            e++;
-        if (*e >= '0' && *e <= '9') {
-            while (*e >= '0' && *e <= '9')
-                e++;
-            q = e;
-        }
-    }
-    std::string number(start, q - start);
-    return strtod(number.c_str(), 0);
-}
+double leadingnumber(const char *text) { return TextNumber(text, NUMBER_BLANKS, EXPONENT_E); }
 
 int arithcompute(double value, int op, double operand, double *result)
 {

@@ -1,51 +1,14 @@
 // window-free: unit conversions to metric base units.
 #include "convers.h"
 
+#include "textnum.h"
+
 #include <stdlib.h>
 #include <string.h>
 
 #include <string>
 
-double convvalue(const char *value)
-{
-    if (!value)
-        return 0;
-    const char *p = value;
-    while (*p == ' ')
-        p++;
-    // The longest prefix that forms a number; a FORTRAN "D" exponent is
-    // read as "e".
-    std::string num;
-    const char *q = p;
-    if (*q == '+' || *q == '-')
-        num += *q++;
-    int digits = 0;
-    while (*q >= '0' && *q <= '9') {
-        num += *q++;
-        digits++;
-    }
-    if (*q == '.') {
-        num += *q++;
-        while (*q >= '0' && *q <= '9') {
-            num += *q++;
-            digits++;
-        }
-    }
-    if (digits == 0)
-        return 0;
-    if (*q == 'E' || *q == 'e' || *q == 'D' || *q == 'd') {
-        const char *e = q + 1;
-        std::string exp = "e";
-        if (*e == '+' || *e == '-')
-            exp += *e++;
-        if (*e >= '0' && *e <= '9') {
-            while (*e >= '0' && *e <= '9')
-                exp += *e++;
-            num += exp;
-        }
-    }
-    return strtod(num.c_str(), 0);
-}
+double convvalue(const char *value) { return TextNumber(value, NUMBER_SPACES, EXPONENT_E_OR_D); }
 
 namespace {
 bool Is(const char *units, const char *name) { return units && strcmp(units, name) == 0; }

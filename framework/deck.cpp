@@ -4,6 +4,7 @@
 
 #include "file.h"
 #include "strutil.h"
+#include "textnum.h"
 
 #include <ctype.h>
 #include <stdarg.h>
@@ -43,71 +44,13 @@ static std::string Format(const char *fmt, ...)
 
 // --- Field ways ---------------------------------------------------------------
 
-long DeckInteger(const char *text)
-{
-    if (!text)
-        return 0;
-    const char *p = text;
-    while (*p && isspace((unsigned char)*p))
-        p++;
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        p++;
-    }
-    const long long limit = 2147483647LL;
-    long long v = 0;
-    while (*p >= '0' && *p <= '9') {
-        if (v <= limit)
-            v = v * 10 + (*p - '0');
-        p++;
-    }
-    if (v > limit)
-        v = limit;
-    return (long)(negative ? -v : v);
-}
+long DeckInteger(const char *text) { return TextInteger(text, NUMBER_WHITE); }
 
 std::string DeckIntegerText(const char *text) { return Format("%ld", DeckInteger(text)); }
 
 float DeckReal(const char *text)
 {
-    if (!text)
-        return 0.0f;
-    const char *p = text;
-    while (*p && isspace((unsigned char)*p))
-        p++;
-    // The longest prefix of the decimal form: sign, digits, point, digits,
-    // exponent.  Nothing else (no "inf", "nan" or hexadecimal) is a number.
-    const char *start = p;
-    const char *q = p;
-    if (*q == '+' || *q == '-')
-        q++;
-    int digits = 0;
-    while (*q >= '0' && *q <= '9') {
-        q++;
-        digits++;
-    }
-    if (*q == '.') {
-        q++;
-        while (*q >= '0' && *q <= '9') {
-            q++;
-            digits++;
-        }
-    }
-    if (digits == 0)
-        return 0.0f;
-    if (*q == 'e' || *q == 'E') {
-        const char *e = q + 1;
-        if (*e == '+' || *e == '-')
-            e++;
-        if (*e >= '0' && *e <= '9') {
-            while (*e >= '0' && *e <= '9')
-                e++;
-            q = e;
-        }
-    }
-    std::string number(start, (size_t)(q - start));
-    double d = strtod(number.c_str(), 0);
+    double d = TextNumber(text, NUMBER_WHITE, EXPONENT_E);
     if (d > (double)std::numeric_limits<float>::max())
         return std::numeric_limits<float>::infinity();
     if (d < -(double)std::numeric_limits<float>::max())

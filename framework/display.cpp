@@ -92,12 +92,6 @@ void EnableField(HWND hWnd, int s, int c, BOOL enable)
         EnableWindow(label, enable);
 }
 
-bool TableField(int s, int c) { return s >= 1 && s < MAXSCREENS && c >= 1 && c < MAXCONTROLS; }
-
-}  // namespace
-
-namespace {
-
 // Screens that the last graying pass skipped (their display was 0): their
 // flags may be stale until they have a pass of their own.
 bool graypending[MAXSCREENS];
@@ -118,8 +112,6 @@ void GrayScreen(int s, int from)
 }
 
 }  // namespace
-
-bool IsScreenField(int s, int c) { return TableField(s, c) && c <= SI[s].ncontrols; }
 
 void KeepListValue(HWND hWndDlg, int control, const char *value)
 {
@@ -148,7 +140,7 @@ void ForgetListValues(HWND hWndDlg)
 
 int GetControlID(int screen, int control)
 {
-    if (!TableField(screen, control))
+    if (!IsTableField(screen, control))
         return 0;
     return 1000 * SI[screen].CI[control].controltype + control;
 }
@@ -281,7 +273,7 @@ void GetControlValue(HWND hWndDlg, int s, int c, int inst, char *value)
 
 void GrayField(HWND hWnd, int s, int c)
 {
-    if (!TableField(s, c))
+    if (!IsTableField(s, c))
         return;
     SI[s].CI[c].grayed = 1;
     if (hWnd)
@@ -290,7 +282,7 @@ void GrayField(HWND hWnd, int s, int c)
 
 void UnGrayField(HWND hWnd, int s, int c)
 {
-    if (!TableField(s, c))
+    if (!IsTableField(s, c))
         return;
     SI[s].CI[c].grayed = 0;
     if (hWnd)

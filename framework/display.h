@@ -60,9 +60,6 @@ void GrayPending(int s);
 void DisplayFirstScreenMsg(HWND hWnd);
 void DisplayLastScreenMsg(HWND hWnd);
 
-// True when s is a defined screen and c one of its fields.
-bool IsScreenField(int s, int c);
-
 // A drop-down or units list of an opening form screen that could not show
 // its stored text exactly keeps that text as its value until the user or
 // the application selects something else (the form screen calls these).

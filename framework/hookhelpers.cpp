@@ -29,14 +29,13 @@ std::vector<std::string> MatchingFiles(const char *pattern)
 
 int ListMatchingFiles(int s, int c, const char *pattern, const std::function<bool(const char *name)> &keep)
 {
-    if (s < 1 || s >= MAXSCREENS || c < 1 || c >= MAXCONTROLS)
+    if (!IsTableField(s, c))
         return 0;
-    ControlInfo &ci = SI[s].CI[c];
     int n = 0;
     for (const std::string &name : MatchingFiles(pattern)) {
-        if ((int)name.size() > ci.length || !keep(name.c_str()))
+        if ((int)name.size() > SI[s].CI[c].length || !keep(name.c_str()))
             continue;
-        addtolist(&ci.combolist, name.c_str(), ci.length);
+        AddChoice(s, c, name);
         n++;
     }
     return n;
@@ -62,9 +61,7 @@ HWND RefillListControl(HWND hWnd, int s, int c, bool fill)
 
 void ShowStoredRows(HWND hWnd, int s, int c, int inst)
 {
-    if (s < 1 || s >= MAXSCREENS)
-        return;
-    int rows = SI[s].nrows < SI[s].maxrows ? SI[s].nrows : SI[s].maxrows;
+    int rows = RowsHeld(s);
     for (int r = 1; r <= rows; r++) {
         listboxstr[0] = 0;
         GetArrayField(s, c, inst, r, listboxstr);

@@ -7,6 +7,8 @@
 // reads "" and stores nothing.
 #include "storage.h"
 
+#include <stdio.h>
+
 #include <memory>
 #include <string.h>
 #include <vector>
@@ -366,6 +368,90 @@ int isallblanks(const char *str)
         if (*str != ' ')
             return 0;
     return 1;
+}
+
+// ------------------------------------------------- reads for the programs
+
+bool IsTableScreen(int s) { return s >= 1 && s < MAXSCREENS; }
+bool IsTableField(int s, int c) { return IsTableScreen(s) && c >= 1 && c < MAXCONTROLS; }
+bool IsScreenField(int s, int c) { return IsTableField(s, c) && c <= SI[s].ncontrols; }
+
+namespace {
+
+// A value in a buffer the store may cut in.
+struct Value {
+    char s[MAXVALUE + 1];
+    Value() { s[0] = 0; }
+    explicit Value(const std::string &v) { snprintf(s, sizeof s, "%s", v.c_str()); }
+};
+
+}  // namespace
+
+std::string FieldText(int s, int c, int inst)
+{
+    Value v;
+    if (IsTableField(s, c))
+        GetField(s, c, inst, v.s);
+    return v.s;
+}
+
+std::string CellText(int s, int c, int inst, int row)
+{
+    Value v;
+    if (IsTableField(s, c))
+        GetArrayField(s, c, inst, row, v.s);
+    return v.s;
+}
+
+void PutField(int s, int c, int inst, const std::string &text)
+{
+    Value v(text);
+    if (IsTableField(s, c))
+        SetField(s, c, inst, v.s);
+}
+
+void PutCell(int s, int c, int inst, int row, const std::string &text)
+{
+    Value v(text);
+    if (IsTableField(s, c))
+        SetArrayField(s, c, inst, row, v.s);
+}
+
+int MaxRows(int s) { return IsTableScreen(s) && SI[s].maxrows > 0 ? SI[s].maxrows : 0; }
+
+int RowsWithin(int s, long n)
+{
+    long most = MaxRows(s);
+    return (int)(n < 0 ? 0 : n > most ? most : n);
+}
+
+int RowsHeld(int s) { return IsTableScreen(s) ? RowsWithin(s, SI[s].nrows) : 0; }
+
+int SetRowCount(int s, long n)
+{
+    if (!IsTableScreen(s))
+        return 0;
+    SI[s].nrows = (short)RowsWithin(s, n);
+    return SI[s].nrows;
+}
+
+void ClearChoices(int s, int c)
+{
+    if (IsTableField(s, c))
+        Freelist(&SI[s].CI[c].combolist);
+}
+
+void AddChoice(int s, int c, const std::string &text)
+{
+    if (IsTableField(s, c))
+        addtolist(&SI[s].CI[c].combolist, text.c_str(), SI[s].CI[c].length);
+}
+
+void SetChoices(int s, int c, std::initializer_list<const char *> texts)
+{
+    ClearChoices(s, c);
+    for (const char *t : texts)
+        AddChoice(s, c, t);
 }
 
 // ---------------------------------------------------- resetting and freeing

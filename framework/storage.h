@@ -7,6 +7,9 @@
 #ifndef STORAGE_H
 #define STORAGE_H
 
+#include <initializer_list>
+#include <string>
+
 #include "wintypes.h"
 
 #define MAXSCREENS 34   // entries of SI; screen numbers 1..33
@@ -94,6 +97,29 @@ int CountInst(int scrnum);
 int Getnrows(int scrn, int cntln, int inst);
 int isallblanks(const char *str);
 
+// The bounds the programs' code keeps to: a screen of the table (1 to 33),
+// a field of one (1 to 58), and a field the screen has now (at most its
+// ncontrols, which a saved input file may have lowered).
+bool IsTableScreen(int s);
+bool IsTableField(int s, int c);
+bool IsScreenField(int s, int c);
+
+// The store as the rules, deck writers, importers and tests read and write
+// it, texts of at most 255 characters: outside the table's fields a read
+// gives "" and a write stores nothing.
+std::string FieldText(int s, int c, int inst = 1);
+std::string CellText(int s, int c, int inst, int row);
+void PutField(int s, int c, int inst, const std::string &v);
+void PutCell(int s, int c, int inst, int row, const std::string &v);
+// Rows: MaxRows the rows screen s can hold (0 outside the table or for a
+// negative maxrows); RowsHeld its row count within 0 to MaxRows; RowsWithin
+// a count n held there; SetRowCount makes the row count RowsWithin(s, n)
+// (nothing outside the table) and gives it.
+int MaxRows(int s);
+int RowsHeld(int s);
+int RowsWithin(int s, long n);
+int SetRowCount(int s, long n);
+
 // Resetting and freeing.
 void ClearStorage();
 void FreeDataStorage();
@@ -107,6 +133,12 @@ int addtolist(MEMHANDLE *lphlist, const char *str, int length);
 int delfromlist(MEMHANDLE *lphlist, const char *str);
 int getfromlist(MEMHANDLE clist, int index, char *rfield);
 int findinlist(MEMHANDLE hlist, const char *str);
+// The choice list of field (s, c) of the table emptied, one text appended
+// (its block as addtolist gives it for the field's length), or made the
+// texts in order; nothing outside the table's fields.
+void ClearChoices(int s, int c);
+void AddChoice(int s, int c, const std::string &text);
+void SetChoices(int s, int c, std::initializer_list<const char *> texts);
 
 // Grid gray flags.
 int GrayCell(int s, int col, int row);

@@ -1,6 +1,8 @@
 // window-free: character validators, the date check and the range rule.
 #include "validators.h"
 
+#include "textnum.h"
+
 #include <cmath>
 #include <limits>
 #include <stdlib.h>
@@ -167,55 +169,7 @@ int RangeFails(int fieldtype, double min, double max, double d, const char *text
     return 0;
 }
 
-namespace {
-
-// The plain decimal number a text begins with, in the form strtod reads
-// ("" when it begins with none).
-std::string DecimalText(const char *text)
-{
-    if (!text)
-        return std::string();
-    const char *p = text;
-    while (*p == ' ' || *p == '\t')
-        p++;
-    std::string num;
-    if (*p == '-' || *p == '+')
-        num += *p++;
-    int digits = 0;
-    while (IsDigit(*p)) {
-        num += *p++;
-        digits++;
-    }
-    if (*p == '.') {
-        num += *p++;
-        while (IsDigit(*p)) {
-            num += *p++;
-            digits++;
-        }
-    }
-    if (digits == 0)
-        return std::string();
-    if (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd') {
-        const char *q = p + 1;
-        std::string exp = "e";
-        if (*q == '-' || *q == '+')
-            exp += *q++;
-        if (IsDigit(*q)) {
-            while (IsDigit(*q))
-                exp += *q++;
-            num += exp;
-        }
-    }
-    return num;
-}
-
-}  // namespace
-
-double DecimalValue(const char *text)
-{
-    std::string num = DecimalText(text);
-    return num.empty() ? 0 : strtod(num.c_str(), 0);
-}
+double DecimalValue(const char *text) { return TextNumber(text, NUMBER_BLANKS, EXPONENT_E_OR_D); }
 
 bool FitsSingle(const char *text)
 {

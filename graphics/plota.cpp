@@ -21,22 +21,6 @@
 
 namespace {
 
-// The rules' list access (PlotOps) passes `fill` as an int.
-void ListControl(HWND hWnd, int s, int c, int fill) { RefillListControl(hWnd, s, c, fill != 0); }
-
-int SelectedItems(HWND hWnd, int s, int c, int *pos, int max)
-{
-    HWND h = FieldControl(hWnd, s, c);
-    if (!h)
-        return -1;
-    LRESULT n = SendMessageA(h, LB_GETSELITEMS, (WPARAM)max, (LPARAM)pos);
-    return n == LB_ERR || n < 0 ? 0 : (int)n;
-}
-
-// The rules read, show and gray through the real control access: with a
-// window the open screen's controls, with window 0 the store.
-const PlotOps kWinOps = {GetControlValue, DisplayValue, GrayField, UnGrayField, ListControl, SelectedItems};
-
 // The interface files of the current directory, in the order of the search,
 // into the choice list of (1,2); the number listed.
 int ListInterfaceFiles()
@@ -58,10 +42,7 @@ void MainWinInit()
     PlotSetMode(programname);
     std::string base = PlotCommandLineBase(Command_Line);
     if (!base.empty()) {
-        std::string name = base + ".INT";
-        char v[MAXVALUE + 1];
-        snprintf(v, sizeof v, "%s", name.c_str());
-        SetField(PLOT_SELECTION, PF_INTFILE, 1, v);
+        PutField(PLOT_SELECTION, PF_INTFILE, 1, base + ".INT");
         Gray_Display_All();
     }
     changed = 0;
@@ -72,14 +53,14 @@ void BeforeInitScreen(HWND hWnd, int s)
     // The list follows the current directory (Open may have changed it).
     if (s == PLOT_SELECTION)
         ListInterfaceFiles();
-    PlotBeforeScreen(hWnd, s, kWinOps);
+    PlotBeforeScreen(hWnd, s, RuleWindowOps);
 }
 
 void InitializeScreen(HWND, int) {}
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
 {
-    PlotGrayRules(hWnd, s, control, inst, value, kWinOps);
+    PlotGrayRules(hWnd, s, control, inst, value, RuleWindowOps);
 }
 
 int CheckChar(HWND hWnd, int s, int control, char *value) { return DefaultCheckChar(hWnd, s, control, value); }
@@ -98,19 +79,14 @@ int CheckField(HWND hWnd, int s, int control, int inst, char *value)
     int id = RangeCheckField(hWnd, s, control, inst, value);
     if (id)
         return id;
-    return PlotFieldRule(hWnd, s, control, inst, value, s == screen && hWnd != 0, kWinOps);
+    return PlotFieldRule(hWnd, s, control, inst, value, s == screen && hWnd != 0, RuleWindowOps);
 }
 
 int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
 {
     if (s == PLOT_OBSERVED && calibrate) {
-        PlotFailure f = PlotObservedCheck();
-        if (f.msg) {
-            *control = f.field;
-            *row = f.row;
-            HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
+        if (ReportFailure(hWnd, s, PlotObservedCheck(), yesno, control, row))
             return 1;
-        }
     }
     return RangeCheckScreen(hWnd, s, yesno, control, row);
 }

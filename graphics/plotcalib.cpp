@@ -14,6 +14,7 @@
 #include "plotstate.h"
 #include "storage.h"
 #include "strutil.h"
+#include "textnum.h"
 
 double obstotal, obsvalue;
 EventRecord event;
@@ -385,13 +386,12 @@ struct Observed {
     double flow = 0;     // the observed flow, 0 when empty
 };
 
-// A cell as text without its leading blanks.
-std::string Cell(int col, int row)
-{
-    char buf[MAXVALUE + 1] = "";
-    GetArrayField(kObservedScreen, col, 1, row, buf);
-    return ltrim(buf);
-}
+// A cell of the observed grid (its numbers are read past leading blanks).
+std::string Cell(int col, int row) { return CellText(kObservedScreen, col, 1, row); }
+
+// An observed number as the grid lets it be typed: a "D" exponent counts as
+// "E", as the range check reads it.
+double CellNumber(const std::string &text) { return TextNumber(text.c_str(), NUMBER_WHITE, EXPONENT_E_OR_D); }
 
 bool Blank(const std::string &s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -403,13 +403,13 @@ std::vector<Observed> ReadObserved(int column)
         Observed &o = obs[(size_t)i];
         int f[5];
         for (int c = 0; c < 5; c++)
-            f[c] = atoi(Cell(c + 1, i + 1).c_str());
+            f[c] = (int)TextInteger(Cell(c + 1, i + 1).c_str(), NUMBER_WHITE);
         o.t = dayhours(julday(f[0], f[1], f[2]), f[3] * 3600.0 + f[4] * 60.0);
         o.inPeriod = o.t >= start_time && o.t <= end_time;
         std::string v = column <= kLastColumn ? Cell(column, i + 1) : "";
         o.has = !Blank(v);
-        o.value = atof(v.c_str());
-        o.flow = atof(Cell(kFlowColumn, i + 1).c_str());
+        o.value = CellNumber(v);
+        o.flow = CellNumber(Cell(kFlowColumn, i + 1));
     }
     return obs;
 }

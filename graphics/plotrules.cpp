@@ -8,7 +8,7 @@
 
 #include "daynum.h"
 #include "deck.h"
-#include "editarules.h"
+#include "file.h"
 #include "message.h"
 #include "plotstate.h"
 #include "rdrunoff.h"
@@ -17,23 +17,6 @@
 namespace {
 
 const unsigned kBoxInfo = 0x40;   // MB_OK | MB_ICONINFORMATION
-
-// --- The store-only operations -------------------------------------------------
-
-void StoreRead(HWND, int s, int c, int inst, char *value) { GetField(s, c, inst, value); }
-void StoreShow(HWND, int, int, int, char *) {}
-void StoreGray(HWND, int s, int c)
-{
-    if (s >= 1 && s < MAXSCREENS && c >= 1 && c < MAXCONTROLS)
-        SI[s].CI[c].grayed = 1;
-}
-void StoreUngray(HWND, int s, int c)
-{
-    if (s >= 1 && s < MAXSCREENS && c >= 1 && c < MAXCONTROLS)
-        SI[s].CI[c].grayed = 0;
-}
-void StoreList(HWND, int, int, int) {}
-int StoreSelected(HWND, int, int, int *, int) { return -1; }
 
 // --- Small helpers -----------------------------------------------------------------
 
@@ -45,27 +28,6 @@ bool Blank(const char *v)
     while (v && *v == ' ')
         v++;
     return !v || *v == 0;
-}
-
-std::string Read(const PlotOps &ops, HWND hWnd, int s, int c, int inst)
-{
-    char v[MAXVALUE + 1] = "";
-    ops.read(hWnd, s, c, inst, v);
-    return v;
-}
-
-std::string Stored(int s, int c, int inst)
-{
-    char v[MAXVALUE + 1] = "";
-    GetField(s, c, inst, v);
-    return v;
-}
-
-void Store(int s, int c, int inst, const std::string &text)
-{
-    char v[MAXVALUE + 1];
-    snprintf(v, sizeof v, "%s", text.c_str());
-    SetField(s, c, inst, v);
 }
 
 int PollutantCount()
@@ -98,16 +60,16 @@ void ReportRead(HWND hWnd, const std::string &name, int rc)
 }
 
 // The graph type of the first of fields 4 to 9 that is set, 0 when none.
-int FirstGraphType(const PlotOps &ops, HWND hWnd, int inst)
+int FirstGraphType(const RuleOps &ops, HWND hWnd, int inst)
 {
     for (int f = PF_HYDROGRAPH; f <= PF_LANDUSE; f++)
-        if (IsSet(Read(ops, hWnd, PLOT_SELECTION, f, inst).c_str()))
+        if (IsSet(RuleRead(ops, hWnd, PLOT_SELECTION, f, inst).c_str()))
             return f - PF_HYDROGRAPH + 1;
     return 0;
 }
 
 // Fields 5 to 9 that need pollutants or are not offered in calibration mode.
-void GrayPollutantTypes(HWND hWnd, const PlotOps &ops)
+void GrayPollutantTypes(HWND hWnd, const RuleOps &ops)
 {
     for (int f = PF_POLLUTOGRAPH; f <= PF_LANDUSE; f++)
         if (f != PF_FLOWVOLUME || calibrate)
@@ -115,16 +77,16 @@ void GrayPollutantTypes(HWND hWnd, const PlotOps &ops)
 }
 
 // Fields 16 to 19 all blank: a period nobody gave.
-bool PeriodEmpty(const PlotOps &ops, HWND hWnd, int inst)
+bool PeriodEmpty(const RuleOps &ops, HWND hWnd, int inst)
 {
     for (int f = PF_BDATE; f <= PF_EHOUR; f++)
-        if (!Blank(Read(ops, hWnd, PLOT_SELECTION, f, inst).c_str()))
+        if (!Blank(RuleRead(ops, hWnd, PLOT_SELECTION, f, inst).c_str()))
             return false;
     return true;
 }
 
 // Field 2: an interface file was chosen (or the store is being regrayed).
-void ChooseInterfaceFile(HWND hWnd, int inst, const char *value, const PlotOps &ops)
+void ChooseInterfaceFile(HWND hWnd, int inst, const char *value, const RuleOps &ops)
 {
     gtype = FirstGraphType(ops, hWnd, inst);
     intfile = value;
@@ -220,7 +182,7 @@ void ChooseInterfaceFile(HWND hWnd, int inst, const char *value, const PlotOps &
 }
 
 // Fields 4 to 9 set: what the graph type takes.
-void ChooseGraphType(HWND hWnd, int t, const PlotOps &ops)
+void ChooseGraphType(HWND hWnd, int t, const RuleOps &ops)
 {
     if (t == 6)
         ops.gray(hWnd, PLOT_SELECTION, PF_INLETS);
@@ -253,11 +215,10 @@ void MapInlets(int inst)
     if (getinlet(intfile.c_str(), &n, ids, INT_MAX_LOCATIONS) != 1)
         n = 0;
     for (int r = 1; r <= 3; r++) {
-        char row[MAXVALUE + 1] = "";
-        GetArrayField(PLOT_SELECTION, PF_INLETS, inst, r, row);
-        if (Blank(row))
+        std::string row = CellText(PLOT_SELECTION, PF_INLETS, inst, r);
+        if (Blank(row.c_str()))
             break;
-        long id = DeckInteger(row);
+        long id = DeckInteger(row.c_str());
         for (int i = 0; i < n; i++)
             if (ids[i] == id) {
                 vinlet_ind[vninlet++] = i;
@@ -273,12 +234,11 @@ void MapPollutants(int inst)
     vnpoll = 0;
     int nq = PollutantCount();
     for (int r = 1; r <= 3; r++) {
-        char row[MAXVALUE + 1] = "";
-        GetArrayField(PLOT_POLLUTANTS, PF_POLLNAMES, inst, r, row);
-        if (Blank(row))
+        std::string row = CellText(PLOT_POLLUTANTS, PF_POLLNAMES, inst, r);
+        if (Blank(row.c_str()))
             break;
         for (int p = 0; p < nq; p++)
-            if (strcmp(intinfo.pname[p], row) == 0) {
+            if (row == intinfo.pname[p]) {
                 vpoll_ind[vnpoll++] = p;
                 break;
             }
@@ -287,7 +247,7 @@ void MapPollutants(int inst)
 
 // The positions of the selected items of a list of the open screen into
 // n/ind and the kept copies vn/vind; false when the window has no such list.
-bool TakeSelected(HWND hWnd, int s, int c, const PlotOps &ops, int *n, int *ind, int *vn, int *vind, int max)
+bool TakeSelected(HWND hWnd, int s, int c, const RuleOps &ops, int *n, int *ind, int *vn, int *vind, int max)
 {
     int pos[PLOT_MAX_INLETS > PLOT_MAX_POLLS ? PLOT_MAX_INLETS : PLOT_MAX_POLLS];
     int k = ops.selected(hWnd, s, c, pos, max);
@@ -303,7 +263,7 @@ bool TakeSelected(HWND hWnd, int s, int c, const PlotOps &ops, int *n, int *ind,
 
 int DateRule(const char *value, int msg, long *date, long *vdate)
 {
-    if (!EditaEndDateValid(value))
+    if (!EndDateValid(value))
         return msg;
     int mm, dd, yy;
     DatePieces(value, &mm, &dd, &yy);
@@ -311,7 +271,7 @@ int DateRule(const char *value, int msg, long *date, long *vdate)
     return 0;
 }
 
-int SelectionRule(HWND hWnd, int control, const char *value, bool open, const PlotOps &ops)
+int SelectionRule(HWND hWnd, int control, const char *value, bool open, const RuleOps &ops)
 {
     switch (control) {
     case PF_INTFILE:
@@ -322,10 +282,8 @@ int SelectionRule(HWND hWnd, int control, const char *value, bool open, const Pl
         if (gtype == 6) {
             vninlet = 0;
             inpfile = vinpfile = PlotLandUseInput(open ? intfile : vintfile);
-            FILE *f = fopen(inpfile.c_str(), "r");
-            if (!f)
+            if (!bexists(inpfile.c_str()))
                 return PLOT_MSG_LANDUSE;
-            fclose(f);
         }
         return 0;
     case PF_INLETS:
@@ -364,7 +322,7 @@ int SelectionRule(HWND hWnd, int control, const char *value, bool open, const Pl
     }
 }
 
-int PollutantRule(HWND hWnd, int control, bool open, const PlotOps &ops)
+int PollutantRule(HWND hWnd, int control, bool open, const RuleOps &ops)
 {
     if (!open || !TakeSelected(hWnd, PLOT_POLLUTANTS, control, ops, &npoll, poll_ind, &vnpoll, vpoll_ind,
                                PLOT_MAX_POLLS)) {
@@ -388,8 +346,6 @@ int PollutantRule(HWND hWnd, int control, bool open, const PlotOps &ops)
 }
 
 }  // namespace
-
-const PlotOps PlotStoreOps = {StoreRead, StoreShow, StoreGray, StoreUngray, StoreList, StoreSelected};
 
 void PlotReportFiles(bool on) { reportfiles = on; }
 
@@ -429,11 +385,11 @@ std::string PlotCommandLineBase(const char *cmdline)
 
 // --- Screens ----------------------------------------------------------------------
 
-void PlotBeforeScreen(HWND hWnd, int s, const PlotOps &ops)
+void PlotBeforeScreen(HWND hWnd, int s, const RuleOps &ops)
 {
     if (s == PLOT_SELECTION) {
         int inst = SI[s].curinst > 0 ? SI[s].curinst : 1;
-        if (Blank(Stored(s, PF_INTFILE, inst).c_str())) {
+        if (Blank(FieldText(s, PF_INTFILE, inst).c_str())) {
             nointfile = 1;
             Freelist(&SI[s].CI[PF_INLETS].combolist);
             ops.listcontrol(hWnd, s, PF_INLETS, 0);
@@ -443,16 +399,16 @@ void PlotBeforeScreen(HWND hWnd, int s, const PlotOps &ops)
         }
         gtype = period = 0;
         for (int f = PF_HYDROGRAPH; f <= PF_LANDUSE; f++) {
-            if (!IsSet(Stored(s, f, inst).c_str()))
+            if (!IsSet(FieldText(s, f, inst).c_str()))
                 continue;
             if (SI[s].CI[f].grayed)
-                Store(s, f, inst, "F");
+                PutField(s, f, inst, "F");
             else
                 gtype = f - PF_HYDROGRAPH + 1;
             break;
         }
         for (int f = PF_DAILY; f <= PF_ANNUAL; f++)
-            if (IsSet(Stored(s, f, inst).c_str())) {
+            if (IsSet(FieldText(s, f, inst).c_str())) {
                 period = f - PF_INCREMENT;
                 break;
             }
@@ -482,7 +438,7 @@ void PlotBeforeScreen(HWND hWnd, int s, const PlotOps &ops)
     }
 }
 
-void PlotGrayRules(HWND hWnd, int s, int control, int inst, const char *value, const PlotOps &ops)
+void PlotGrayRules(HWND hWnd, int s, int control, int inst, const char *value, const RuleOps &ops)
 {
     if (!value)
         value = "";
@@ -500,7 +456,7 @@ void PlotGrayRules(HWND hWnd, int s, int control, int inst, const char *value, c
     }
 }
 
-int PlotFieldRule(HWND hWnd, int s, int control, int, const char *value, bool open, const PlotOps &ops)
+int PlotFieldRule(HWND hWnd, int s, int control, int, const char *value, bool open, const RuleOps &ops)
 {
     if (!value)
         value = "";
@@ -511,19 +467,15 @@ int PlotFieldRule(HWND hWnd, int s, int control, int, const char *value, bool op
     return 0;
 }
 
-PlotFailure PlotObservedCheck()
+RuleFailure PlotObservedCheck()
 {
-    PlotFailure f;
+    RuleFailure f;
     observe_nrows = 0;
-    int rows = SI[PLOT_OBSERVED].nrows;
-    if (rows > SI[PLOT_OBSERVED].maxrows)
-        rows = SI[PLOT_OBSERVED].maxrows;
+    int rows = RowsHeld(PLOT_OBSERVED);
     for (int r = 1; r <= rows; r++) {
         int blanks = 0, first = 0;
         for (int c = 1; c <= PO_FLOW; c++) {
-            char v[MAXVALUE + 1] = "";
-            GetArrayField(PLOT_OBSERVED, c, 1, r, v);
-            if (Blank(v)) {
+            if (Blank(CellText(PLOT_OBSERVED, c, 1, r).c_str())) {
                 blanks++;
                 if (!first)
                     first = c;

@@ -5,9 +5,8 @@
 // and the description of a selection file.
 //
 // The hooks of plota.cpp call these with the real control access; with
-// window 0 (and the store-only operations below) they act on the value store
-// alone, which is how the graying pass, Run's replay, the batch run and the
-// tests use them.
+// window 0 (and RuleStoreOps) they act on the value store alone, which is how
+// the graying pass, Run's replay, the batch run and the tests use them.
 #ifndef PLOTRULES_H
 #define PLOTRULES_H
 
@@ -15,6 +14,7 @@
 
 #include <string>
 
+#include "rulekit.h"
 #include "storage.h"
 #include "wintypes.h"
 
@@ -70,25 +70,6 @@ enum {
     PLOT_MSG_OBSERVED = 399,
 };
 
-// How the rules reach the screens: read() gives field c of screen s,
-// instance inst, from the control of window hWnd (the store for window 0);
-// show() puts a text into that control; gray()/ungray() set the field's
-// flag and, with a window, disable/enable its control; listcontrol() empties
-// the list control of field c and, when fill is set, loads the field's choice
-// list into it; selected() gives the 0-based positions of the selected items
-// of field c's list control, in list order and at most max of them, or -1
-// when the window holds no such control.  PlotStoreOps does it all on the
-// store, whatever the window.
-struct PlotOps {
-    void (*read)(HWND hWnd, int s, int c, int inst, char *value256);
-    void (*show)(HWND hWnd, int s, int c, int inst, char *value);
-    void (*gray)(HWND hWnd, int s, int c);
-    void (*ungray)(HWND hWnd, int s, int c);
-    void (*listcontrol)(HWND hWnd, int s, int c, int fill);
-    int (*selected)(HWND hWnd, int s, int c, int *pos, int max);
-};
-extern const PlotOps PlotStoreOps;
-
 // Whether the graying of field 2 tells the user of an interface file it
 // cannot read (on unless turned off: Run puts the current selection back
 // without repeating what its replay said).
@@ -116,28 +97,22 @@ std::string PlotCommandLineBase(const char *cmdline);
 // screen 1 the inlet list, graying and the current graph type and increment;
 // screen 2 the pollutant list of the interface file; screen 3 the columns of
 // the file's pollutants and their labels.
-void PlotBeforeScreen(HWND hWnd, int s, const PlotOps &ops);
+void PlotBeforeScreen(HWND hWnd, int s, const RuleOps &ops);
 
 // The dependency rules of field `control` of screen s whose text is `value`
 // (the Gray_Display hook).
-void PlotGrayRules(HWND hWnd, int s, int control, int inst, const char *value, const PlotOps &ops);
+void PlotGrayRules(HWND hWnd, int s, int control, int inst, const char *value, const RuleOps &ops);
 
 // The program's own rule of a field, after the framework's range check: 0 or
 // a message id.  `open` says that screen s is the open screen, hWnd its
 // dialog.
 int PlotFieldRule(HWND hWnd, int s, int control, int inst, const char *value, bool open,
-                  const PlotOps &ops);
+                  const RuleOps &ops);
 
-// A failure of the observed rows' check.
-struct PlotFailure {
-    int msg = 0;   // 0 when the rows pass
-    int field = 0; // the column
-    int row = 0;
-};
 // The rows of the observed grid (store, instance 1): counts the complete rows
 // into observe_nrows; a row with columns 1 to 6 all blank ends them (the
 // first row blank fails), one with some of them blank fails at the first.
-PlotFailure PlotObservedCheck();
+RuleFailure PlotObservedCheck();
 
 // The unit rule: 1 when the pollutants at positions poll[0..npoll) of the
 // interface file (intinfo) share one unit (case ignored), except that two

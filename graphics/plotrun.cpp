@@ -37,13 +37,6 @@ namespace {
 
 const char kSaveQuestion[] = "Current selections will be saved to the current filename.";
 
-std::string StoredText(int s, int c)
-{
-    char v[MAXVALUE + 1] = "";
-    GetField(s, c, 1, v);
-    return v;
-}
-
 bool EndsWithNoCase(const char *name, const char *tail)
 {
     size_t n = strlen(name), t = strlen(tail);
@@ -103,8 +96,8 @@ int FirstFailing(int from, int to, int *id)
 bool LoadSelection(const std::string &file, bool quiet = false)
 {
     Readfile(file.c_str());
-    vintfile = StoredText(PLOT_SELECTION, PF_INTFILE);
-    descp = StoredText(PLOT_SELECTION, PF_DESCRIPTION).substr(0, PLOT_DESC_MAX);
+    vintfile = FieldText(PLOT_SELECTION, PF_INTFILE);
+    descp = FieldText(PLOT_SELECTION, PF_DESCRIPTION).substr(0, PLOT_DESC_MAX);
     screen = 0;
     PlotKeptReset();
     PlotReportFiles(!quiet);
@@ -140,7 +133,7 @@ const char kNoGraph[] = "No graph could be drawn: plotview.tmp was not written a
 // was logged (the log says what).
 void DrawSelections(int n)
 {
-    std::string toptitle = StoredText(PLOT_SELECTION, PF_DESCRIPTION);
+    std::string toptitle = FieldText(PLOT_SELECTION, PF_DESCRIPTION);
     int was = screen;
     if (hDlgSCREEN)
         SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);

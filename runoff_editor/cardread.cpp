@@ -1,8 +1,12 @@
 // window-free: the deck card reader of the deck importers: cards, fields,
-// default-ratio records and the accessors of the current card.
+// default-ratio records and the accessors of the current card; the store as
+// the importers fill it, their walk through the cards and the deck's title.
 #include "cardread.h"
 
 #include "deck.h"
+#include "globals.h"
+#include "storage.h"
+#include "textnum.h"
 
 #include <ctype.h>
 #include <float.h>
@@ -10,6 +14,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <new>
 
 namespace {
 
@@ -125,43 +131,12 @@ std::string CardKey(const std::string &token)
 
 bool CardNumber(const std::string &text, double *value)
 {
-    *value = 0;
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n && IsBlank(text[i]))
-        i++;
-    size_t start = i;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        i++;
-    int digits = 0;
-    while (i < n && isdigit((unsigned char)text[i])) {
-        i++;
-        digits++;
-    }
-    if (i < n && text[i] == '.') {
-        i++;
-        while (i < n && isdigit((unsigned char)text[i])) {
-            i++;
-            digits++;
-        }
-    }
-    if (digits == 0)
+    size_t i = ScanNumber(text.c_str(), NUMBER_BLANKS, EXPONENT_E, value);
+    if (i == 0)
         return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        size_t e = i + 1;
-        if (e < n && (text[e] == '+' || text[e] == '-'))
-            e++;
-        if (e < n && isdigit((unsigned char)text[e])) {
-            while (e < n && isdigit((unsigned char)text[e]))
-                e++;
-            i = e;
-        }
-    }
-    std::string number(text, start, i - start);
-    *value = strtod(number.c_str(), 0);
-    while (i < n && IsBlank(text[i]))
+    while (i < text.size() && IsBlank(text[i]))
         i++;
-    return i == n;
+    return i == text.size();
 }
 
 std::string CardNumberText(double value)
@@ -433,4 +408,188 @@ std::string CardReader::get_real_item(int ind) const
         return CardNumberText(v);
     }
     return text;
+}
+
+// --- The store as an import fills it ------------------------------------------------
+
+namespace {
+
+int Length(int s, int c)
+{
+    int len = SI[s].CI[c].length;
+    return len < 0 ? 0 : len > MAXVALUE ? MAXVALUE : len;
+}
+
+}  // namespace
+
+bool ImportFits(int s, int c, const std::string &v) { return IsScreenField(s, c) && (int)v.size() <= Length(s, c); }
+
+void ImportPut(int s, int c, const std::string &v)
+{
+    if (IsScreenField(s, c))
+        PutField(s, c, 1, v);
+}
+
+std::string ImportGet(int s, int c) { return IsScreenField(s, c) ? FieldText(s, c) : std::string(); }
+
+void ImportPutCell(int s, int c, int r, const std::string &v)
+{
+    if (!IsScreenField(s, c) || r < 1 || r > MaxRows(s))
+        return;
+    PutCell(s, c, 1, r, v);
+    if (SI[s].nrows < r)
+        SI[s].nrows = (short)r;
+}
+
+std::string ImportCell(int s, int c, int r) { return IsScreenField(s, c) ? CellText(s, c, 1, r) : std::string(); }
+
+void ImportClearGrid(int s)
+{
+    int rows = RowsHeld(s);
+    for (int c = 1; IsScreenField(s, c); c++)
+        for (int r = 1; r <= rows; r++)
+            if (!ImportCell(s, c, r).empty())
+                ImportPutCell(s, c, r, "");
+}
+
+std::string ImportNumberText(int s, int c, const std::string &text)
+{
+    if (!IsScreenField(s, c))
+        return text;
+    size_t len = (size_t)Length(s, c);
+    double v;
+    if (text.size() <= len || !CardNumber(text, &v))
+        return text;
+    std::string exact = CardNumberText(v);
+    if (exact.size() <= len)
+        return exact;
+    for (int digits = 8; digits >= 1; digits--) {
+        char buf[64];
+        snprintf(buf, sizeof buf, "%.*g", digits, (double)strtof(exact.c_str(), 0));
+        if (strlen(buf) <= len)
+            return buf;
+    }
+    return text;
+}
+
+const char *ImportCodeText(long code, const std::vector<ImportCoded> &table, const char *none)
+{
+    for (const ImportCoded &c : table)
+        if (c.code == code)
+            return c.text;
+    return none;
+}
+
+// --- The cards ----------------------------------------------------------------------
+
+CardImport::CardImport(CardReader &deck, const char *block)
+    : deck_(deck), special_{{"QL", CARD_QL},           {"QM", CARD_QM}, {"@", CARD_ASSIGN},    {"$ANUM", CARD_ANUM},
+                            {"$NOQUOTE", CARD_NOQUOTE}, {block, CARD_BLOCK}, {"$ENDPROGRAM", CARD_END}}
+{
+}
+
+int CardImport::Code(const std::string &key) const
+{
+    for (const ImportKeyCode &s : special_)
+        if (key == s.key)
+            return s.code;
+    return CardCode(key);
+}
+
+bool CardImport::Next()
+{
+    if (!deck_.get_a_line(line_, key_))
+        return false;
+    code_ = Code(key_);
+    return true;
+}
+
+bool CardImport::Continue(const std::function<bool(const std::string &key)> &accept)
+{
+    size_t back = deck_.Tell();
+    if (result_ == 0 && Next() && accept(key_))
+        return true;
+    deck_.Seek(back);
+    return false;
+}
+
+void CardImport::Fail(int result, const std::string &message)
+{
+    if (result_ != 0)
+        return;
+    result_ = result;
+    message_ = message;
+}
+
+void CardImport::Titles(int s, int c)
+{
+    const int CODE_A1 = 699;
+    std::string first = deck_.get_ch_item(1);
+    if (!Next() || key_ != "A1") {
+        Fail(CODE_A1, "Second A1 line missing");
+        return;
+    }
+    ImportPut(s, c, first + deck_.get_ch_item(1));
+}
+
+bool CardImport::SharedCard()
+{
+    if (code_ == CARD_ANUM)
+        Fail(code_, "Alphanumeric label is not supported");
+    else if (code_ == CARD_END)
+        end_ = true;
+    else if (key_.size() != 2)
+        Unexpected();
+    else if (key_ == "A1")
+        Titles(1, 1);
+    else
+        return false;
+    return true;
+}
+
+int ImportGuarded(std::string &errmsg, const std::function<int()> &import)
+{
+    try {
+        return import();
+    } catch (const std::bad_alloc &) {
+        errmsg = "Not enough memory";
+        return IMPORT_NOMEMORY;
+    }
+}
+
+int ImportDeckFile(const char *fname, const std::vector<CardRatioRule> &rules, std::string &errmsg,
+                   const std::function<int(CardReader &deck)> &import)
+{
+    return ImportGuarded(errmsg, [&] {
+        CardReader deck(rules);
+        if (!deck.Open(fname)) {
+            errmsg = std::string("Deck ") + fname + " cannot be read";
+            return IMPORT_NODECK;
+        }
+        return import(deck);
+    });
+}
+
+std::string CardDeckDescription(const char *fname)
+{
+    std::string desc;
+    FILE *f = fopen(fname, "r");
+    if (!f)
+        return desc;
+    char buf[256];
+    while (fgets(buf, sizeof buf, f)) {
+        std::string line = buf;
+        size_t b = line.find_first_not_of(' ');
+        size_t e = line.find_last_not_of(" \r\n");
+        if (b == std::string::npos || e == std::string::npos || e < b)
+            continue;
+        line = line.substr(b, e - b + 1);
+        if (line.size() >= 2 && toupper((unsigned char)line[0]) == 'A' && line[1] == '1') {
+            size_t from = line.find_first_not_of(' ', 3);
+            desc = line.size() > 3 && from != std::string::npos ? line.substr(from) : "";
+            break;
+        }
+    }
+    fclose(f);
+    return desc;
 }

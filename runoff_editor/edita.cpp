@@ -19,21 +19,11 @@
 
 namespace {
 
-// The rules read and gray through the real control access: with a window
-// the open screen's controls, with window 0 the store.
-const EditaOps kWinOps = {GetControlValue, GrayField, UnGrayField};
-
 // Only names that end in ".met" go into the met file list.
 bool IsMetName(const char *name)
 {
     const char *dot = strrchr(name, '.');
     return dot && lstrcmpiA(dot, ".met") == 0;
-}
-
-void StartSibling(const char *program)
-{
-    std::string cmd = EditaSiblingCommand(program, inputfilename);
-    SmartWinExec(cmd.c_str(), SW_SHOWMAXIMIZED);
 }
 
 }  // namespace
@@ -68,7 +58,7 @@ void InitializeScreen(HWND hWnd, int s)
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
 {
-    EditaGrayRules(hWnd, s, control, inst, value, kWinOps);
+    EditaGrayRules(hWnd, s, control, inst, value, RuleWindowOps);
 }
 
 int CheckChar(HWND hWnd, int s, int control, char *value)
@@ -88,16 +78,14 @@ double convert(HWND, int s, int control, int inst, char *value)
 {
     if (s >= 1 && s < MAXSCREENS && control >= 1 && control < SI[s].ncontrols &&
         control + 1 < MAXCONTROLS && SI[s].CI[control + 1].controltype == KIND_UNITS) {
-        char unit[256] = "";
-        GetField(s, control + 1, inst, unit);
-        return convtom(value, unit);
+        return convtom(value, FieldText(s, control + 1, inst).c_str());
     }
     return convvalue(value);
 }
 
 int CheckField(HWND hWnd, int s, int control, int inst, char *value)
 {
-    int rule = EditaFieldRule(hWnd, s, control, inst, value, s == screen, kWinOps);
+    int rule = EditaFieldRule(hWnd, s, control, inst, value, s == screen, RuleWindowOps);
     return RuleThenRangeCheck(rule, hWnd, s, control, inst, value);
 }
 
@@ -110,22 +98,17 @@ int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
     // editor's own ones included: its values go into no deck.
     if (s < 1 || s >= MAXSCREENS || SI[s].display == 0)
         return 0;
-    EditaFailure f;
+    RuleFailure f;
     if (s == 1) {
         HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
-        f = EditaPeriodCheck(s == screen ? hWnd : 0, kWinOps);
+        f = EditaPeriodCheck(s == screen ? hWnd : 0, RuleWindowOps);
         SetCursor(old);
     } else if (s == 8) {
         f = EditaCleaningCheck();
     } else if (s == 13) {
         f = EditaStationCheck();
     }
-    if (!f.msg)
-        return 0;
-    *control = f.field;
-    *row = f.row;
-    HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
-    return 1;
+    return ReportFailure(hWnd, s, f, yesno, control, row);
 }
 
 void ExtraMenu(HWND hWnd, WPARAM wParam)

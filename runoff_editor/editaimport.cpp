@@ -18,7 +18,7 @@ void ReadDesc(int index, char *fname, char *desc)
     if (index != RUNOFF_IMPORT)
         return;
     // The framework's buffer holds 256 bytes; a line gives at most 252.
-    snprintf(desc, 256, "%s", RunoffDeckDescription(fname).c_str());
+    snprintf(desc, 256, "%s", CardDeckDescription(fname).c_str());
 }
 
 void ImportFile(int index, char *fname)

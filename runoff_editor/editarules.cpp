@@ -8,78 +8,14 @@
 #include <string.h>
 
 #include "convers.h"
+#include "file.h"
 #include "metfile.h"
 #include "storage.h"
 #include "strutil.h"
+#include "textnum.h"
 #include "validators.h"
 
-const short months[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 namespace {
-
-// A scratch buffer a store read can fill: values are at most 255 characters.
-struct Buf {
-    char s[256];
-    Buf() { s[0] = 0; }
-};
-
-std::string Get(int s, int c, int inst)
-{
-    Buf b;
-    GetField(s, c, inst, b.s);
-    return b.s;
-}
-
-std::string GetRow(int s, int c, int inst, int row)
-{
-    Buf b;
-    GetArrayField(s, c, inst, row, b.s);
-    return b.s;
-}
-
-void Set(int s, int c, int inst, const char *v)
-{
-    Buf b;
-    snprintf(b.s, sizeof b.s, "%s", v);
-    SetField(s, c, inst, b.s);
-}
-
-void SetRow(int s, int c, int inst, int row, const char *v)
-{
-    Buf b;
-    snprintf(b.s, sizeof b.s, "%s", v);
-    SetArrayField(s, c, inst, row, b.s);
-}
-
-bool ValidScreen(int s) { return s >= 1 && s < MAXSCREENS; }
-bool ValidField(int c) { return c >= 1 && c < MAXCONTROLS; }
-
-void StoreRead(HWND, int s, int c, int inst, char *value)
-{
-    value[0] = 0;
-    if (ValidScreen(s) && ValidField(c))
-        GetField(s, c, inst, value);
-}
-
-void StoreGray(HWND, int s, int c)
-{
-    if (ValidScreen(s) && ValidField(c))
-        SI[s].CI[c].grayed = 1;
-}
-
-void StoreUngray(HWND, int s, int c)
-{
-    if (ValidScreen(s) && ValidField(c))
-        SI[s].CI[c].grayed = 0;
-}
-
-std::string Read(const EditaOps &ops, HWND hWnd, int s, int c, int inst)
-{
-    Buf b;
-    ops.read(hWnd, s, c, inst, b.s);
-    b.s[255] = 0;
-    return b.s;
-}
 
 // Texts compared ignoring case.
 bool NoCase(const std::string &a, const char *b)
@@ -93,18 +29,9 @@ bool NoCase(const std::string &a, const char *b)
     return true;
 }
 
-// The integer in characters [from, from+2) of a text, read like "%d".
-int Piece(const char *value, size_t len, size_t from)
-{
-    char two[3] = {0, 0, 0};
-    for (size_t i = 0; i < 2 && from + i < len; i++)
-        two[i] = value[from + i];
-    return (int)EditaInteger(two);
-}
-
 void SetDisplay(int s, int d)
 {
-    if (ValidScreen(s))
+    if (IsTableScreen(s))
         SI[s].display = (short)d;
 }
 
@@ -112,7 +39,7 @@ void SetDisplay(int s, int d)
 // by the grid's own row capacity.  A negative count changes nothing.
 void SetRows(int s, long n, double fieldmax)
 {
-    if (!ValidScreen(s) || n < 0)
+    if (!IsTableScreen(s) || n < 0)
         return;
     long cap = (long)fieldmax;
     if (n > cap)
@@ -124,19 +51,14 @@ void SetRows(int s, long n, double fieldmax)
 
 void GraySweeping(bool gray)
 {
-    if (gray) {
-        StoreGray(0, 6, 11);
-        StoreGray(0, 6, 12);
-    } else {
-        StoreUngray(0, 6, 11);
-        StoreUngray(0, 6, 12);
-    }
+    RuleGray(RuleStoreOps, 0, 6, 11, gray);
+    RuleGray(RuleStoreOps, 0, 6, 12, gray);
 }
 
 // Sweeping days are grayed for runs shorter than 30 days.
 void SweepingRule(const std::string &unit, const std::string &length, const std::string &start)
 {
-    double v = EditaNumber(length.c_str());
+    double v = convvalue(length.c_str());
     bool gray = false;
     if (unit == EDITA_UNIT_DAYS)
         gray = v < 30;
@@ -151,23 +73,23 @@ void SweepingRule(const std::string &unit, const std::string &length, const std:
     GraySweeping(gray);
 }
 
-void GrayScreen1(HWND hWnd, int control, int inst, const char *value, const EditaOps &ops)
+void GrayScreen1(HWND hWnd, int control, int inst, const char *value, const RuleOps &ops)
 {
     switch (control) {
     case 2: {
         MetFlags f = ReadMetFlags(value);
         if (f.opened && f.noEvaporation()) {
-            StoreGray(0, 2, 8);
-            Set(2, 9, 1, "T");
+            RuleStoreOps.gray(0, 2, 8);
+            PutField(2, 9, 1, "T");
         } else {
-            StoreUngray(0, 2, 8);
+            RuleStoreOps.ungray(0, 2, 8);
         }
         break;
     }
     case 5: {
-        std::string unit = Read(ops, hWnd, 1, 7, inst);
+        std::string unit = RuleRead(ops, hWnd, 1, 7, inst);
         if (unit == EDITA_UNIT_ENDDATE) {
-            std::string end = Read(ops, hWnd, 1, 6, inst);
+            std::string end = RuleRead(ops, hWnd, 1, 6, inst);
             GraySweeping(datetojul(end.c_str()) - datetojul(value) < 30);
         } else {
             GraySweeping(false);
@@ -175,22 +97,22 @@ void GrayScreen1(HWND hWnd, int control, int inst, const char *value, const Edit
         break;
     }
     case 6:
-        SweepingRule(Read(ops, hWnd, 1, 7, inst), value, Read(ops, hWnd, 1, 5, inst));
+        SweepingRule(RuleRead(ops, hWnd, 1, 7, inst), value, RuleRead(ops, hWnd, 1, 5, inst));
         break;
     case 7:
-        SweepingRule(value, Read(ops, hWnd, 1, 6, inst), Read(ops, hWnd, 1, 5, inst));
+        SweepingRule(value, RuleRead(ops, hWnd, 1, 6, inst), RuleRead(ops, hWnd, 1, 5, inst));
         break;
     }
 }
 
-void GrayScreen2(HWND hWnd, int control, int inst, const char *value, const EditaOps &ops)
+void GrayScreen2(HWND hWnd, int control, int inst, const char *value, const RuleOps &ops)
 {
     bool t = strcmp(value, "T") == 0;
     switch (control) {
     case 1:
         if (t) {
             SetDisplay(14, 1);
-            if (Read(ops, hWnd, 2, 2, inst) == "T" && Get(6, 9, 1) == "T")
+            if (RuleRead(ops, hWnd, 2, 2, inst) == "T" && FieldText(6, 9, 1) == "T")
                 SetDisplay(10, 1);
         } else {
             SetDisplay(10, 0);
@@ -201,10 +123,10 @@ void GrayScreen2(HWND hWnd, int control, int inst, const char *value, const Edit
         if (t) {
             for (int s = 6; s <= 9; s++)
                 SetDisplay(s, 1);
-            if (Read(ops, hWnd, 2, 1, inst) == "T" && Get(6, 9, 1) == "T")
+            if (RuleRead(ops, hWnd, 2, 1, inst) == "T" && FieldText(6, 9, 1) == "T")
                 SetDisplay(10, 1);
             SetDisplay(18, 1);
-            if (Get(6, 6, 1) == "T")
+            if (FieldText(6, 6, 1) == "T")
                 SetDisplay(17, 1);
         } else {
             for (int s : {6, 7, 8, 9, 10, 17, 18})
@@ -213,7 +135,7 @@ void GrayScreen2(HWND hWnd, int control, int inst, const char *value, const Edit
         break;
     case 4:
         if (t) {
-            StoreUngray(0, 15, 3);
+            RuleStoreOps.ungray(0, 15, 3);
             for (int s : {3, 4, 5, 15, 16})
                 SetDisplay(s, 0);
         }
@@ -222,31 +144,31 @@ void GrayScreen2(HWND hWnd, int control, int inst, const char *value, const Edit
         if (t) {
             SetDisplay(3, 1);
             SetDisplay(15, 1);
-            StoreUngray(0, 15, 3);
+            RuleStoreOps.ungray(0, 15, 3);
             for (int c = 4; c <= 10; c++)
-                StoreGray(0, 3, c);
+                RuleStoreOps.gray(0, 3, c);
             for (int s : {4, 5, 16})
                 SetDisplay(s, 0);
         }
         break;
     case 6:
         if (t) {
-            StoreGray(0, 15, 3);
+            RuleStoreOps.gray(0, 15, 3);
             for (int s : {3, 4, 5, 15, 16})
                 SetDisplay(s, 1);
             for (int c = 4; c <= 10; c++)
-                StoreUngray(0, 3, c);
+                RuleStoreOps.ungray(0, 3, c);
         }
         break;
     }
 }
 
-void GrayScreen6(HWND hWnd, int control, int inst, const char *value, const EditaOps &ops)
+void GrayScreen6(HWND hWnd, int control, int inst, const char *value, const RuleOps &ops)
 {
     bool t = strcmp(value, "T") == 0;
     switch (control) {
     case 1: {
-        long n = EditaInteger(value);
+        long n = TextInteger(value, NUMBER_BLANKS);
         if (n != 0) {
             SetRows(7, n, SI[6].CI[1].max);
             SetRows(10, n, SI[6].CI[1].max);
@@ -254,7 +176,7 @@ void GrayScreen6(HWND hWnd, int control, int inst, const char *value, const Edit
         break;
     }
     case 2: {
-        long n = EditaInteger(value);
+        long n = TextInteger(value, NUMBER_BLANKS);
         if (n != 0)
             SetRows(8, n, SI[6].CI[2].max);
         break;
@@ -263,7 +185,7 @@ void GrayScreen6(HWND hWnd, int control, int inst, const char *value, const Edit
         if (t) {
             ops.ungray(hWnd, 6, 7);
             ops.ungray(hWnd, 6, 8);
-            if (Get(2, 2, 1) == "T")
+            if (FieldText(2, 2, 1) == "T")
                 SetDisplay(17, 1);
         } else {
             ops.gray(hWnd, 6, 7);
@@ -273,7 +195,7 @@ void GrayScreen6(HWND hWnd, int control, int inst, const char *value, const Edit
         break;
     case 9:
         if (t) {
-            if (Get(2, 1, inst) == "T" && Get(2, 2, 1) == "T")
+            if (FieldText(2, 1, inst) == "T" && FieldText(2, 2, 1) == "T")
                 SetDisplay(10, 1);
         } else {
             SetDisplay(10, 0);
@@ -282,10 +204,10 @@ void GrayScreen6(HWND hWnd, int control, int inst, const char *value, const Edit
     }
 }
 
-void GrayScreen12(HWND hWnd, int control, const char *value, const EditaOps &ops)
+void GrayScreen12(HWND hWnd, int control, const char *value, const RuleOps &ops)
 {
     if (control == 1) {
-        long n = EditaInteger(value);
+        long n = TextInteger(value, NUMBER_BLANKS);
         for (int s = 13; s <= 18; s++) {
             if (n == 0)
                 SetRows(s, 1, 1);
@@ -303,18 +225,16 @@ void GrayScreen12(HWND hWnd, int control, const char *value, const EditaOps &ops
 // Column 1 of screens 14 to 18 follows the subcatchment numbers of screen 13.
 void CopySubcatchments()
 {
-    int n = SI[13].nrows;
-    if (n > SI[13].maxrows)
-        n = SI[13].maxrows;
+    int n = RowsHeld(13);
     for (int r = 1; r <= n; r++) {
-        std::string v = GetRow(13, 2, 1, r);
+        std::string v = CellText(13, 2, 1, r);
         for (int s = 14; s <= 18; s++)
             if (r <= SI[s].maxrows && SI[s].ncontrols >= 1)
-                SetRow(s, 1, 1, r, v.c_str());
+                PutCell(s, 1, 1, r, v.c_str());
     }
 }
 
-void GrayScreen19(HWND hWnd, int control, const char *value, const EditaOps &ops)
+void GrayScreen19(HWND hWnd, int control, const char *value, const RuleOps &ops)
 {
     bool t = strcmp(value, "T") == 0;
     switch (control) {
@@ -345,42 +265,6 @@ void GrayScreen19(HWND hWnd, int control, const char *value, const EditaOps &ops
 
 }  // namespace
 
-const EditaOps EditaStoreOps = {StoreRead, StoreGray, StoreUngray};
-
-long EditaInteger(const char *value)
-{
-    if (!value)
-        return 0;
-    const char *p = value;
-    while (*p == ' ' || *p == '\t')
-        p++;
-    bool neg = false;
-    if (*p == '-' || *p == '+') {
-        neg = *p == '-';
-        p++;
-    }
-    long v = 0;
-    while (*p >= '0' && *p <= '9') {
-        if (v < 100000000L)
-            v = v * 10 + (*p - '0');
-        p++;
-    }
-    return neg ? -v : v;
-}
-
-double EditaNumber(const char *value)
-{
-    return value ? convvalue(value) : 0;
-}
-
-void DatePieces(const char *value, int *mm, int *dd, int *yy)
-{
-    size_t len = value ? strlen(value) : 0;
-    *mm = len ? Piece(value, len, 0) : 0;
-    *dd = len ? Piece(value, len, 3) : 0;
-    *yy = len ? Piece(value, len, 6) : 0;
-}
-
 long datetojul(const char *value)
 {
     int mm, dd, yy;
@@ -399,26 +283,8 @@ long datetojul(const char *value)
     return (long)yy * 1000 + days;
 }
 
-static bool DateShape(const char *value, int maxday_rule, bool startdate)
-{
-    if (!value)
-        return false;
-    size_t len = strlen(value);
-    if (len < 6 || value[2] != '/' || value[5] != '/')
-        return false;
-    int mm, dd, yy;
-    DatePieces(value, &mm, &dd, &yy);
-    if (mm < 1 || mm > 12 || yy < 0 || yy > 99)
-        return false;
-    int maxday = startdate ? months[mm - 1] : maxday_rule;
-    return dd >= 1 && dd <= maxday;
-}
-
-bool EditaStartDateValid(const char *value) { return DateShape(value, 0, true); }
-bool EditaEndDateValid(const char *value) { return DateShape(value, 31, false); }
-
 void EditaGrayRules(HWND hWnd, int screen, int control, int inst, const char *value,
-                    const EditaOps &ops)
+                    const RuleOps &ops)
 {
     if (!value)
         value = "";
@@ -450,14 +316,14 @@ std::vector<EditaBox> EditaWarnings(int screen, int col, int inst, int row)
     std::vector<EditaBox> boxes;
     auto warn = [&](const char *text) { boxes.push_back({text, "WARNING"}); };
     auto info = [&](const char *text) { boxes.push_back({text, "INFORMATION"}); };
-    if (!ValidScreen(screen) || row < 1)
+    if (!IsTableScreen(screen) || row < 1)
         return boxes;
-    auto cell = [&](int c) { return GetRow(screen, c, inst, row); };
+    auto cell = [&](int c) { return CellText(screen, c, inst, row); };
     if (screen == 7) {
         std::string f = cell(4);
         if (col == 6 && (NoCase(f, "no buildup") || NoCase(f, "fraction")))
             warn("FUNCTION is not required");
-        if (col == 7 && (NoCase(Get(2, 4, inst), "T") || NoCase(f, "no buildup")))
+        if (col == 7 && (NoCase(FieldText(2, 4, inst), "T") || NoCase(f, "no buildup")))
             warn("LINK-SNOW should be No.");
         if ((col == 11 || col == 12) && (NoCase(f, "no buildup") || NoCase(f, "Power-linear") ||
                                          NoCase(f, "Exponential") || NoCase(f, "Mich-Men")))
@@ -488,7 +354,7 @@ std::vector<EditaBox> EditaWarnings(int screen, int col, int inst, int row)
                 info("SPILL - cross sectional area of outflow in square ft [m].");
         }
     } else if (screen == 13) {
-        std::string eq = Get(12, 2, inst);
+        std::string eq = FieldText(12, 2, inst);
         bool horton = NoCase(eq, "Horton");
         bool green = NoCase(eq, "Green-Ampt");
         if (col == 12) {
@@ -511,41 +377,24 @@ std::vector<EditaBox> EditaWarnings(int screen, int col, int inst, int row)
     return boxes;
 }
 
-namespace {
-
-void AddChoices(int s, int c, std::initializer_list<const char *> texts)
-{
-    if (!ValidScreen(s) || !ValidField(c))
-        return;
-    ControlInfo &ci = SI[s].CI[c];
-    Freelist(&ci.combolist);
-    for (const char *t : texts) {
-        // A choice longer than the field could not be stored whole.
-        int len = ci.length > (int)strlen(t) ? ci.length : (int)strlen(t);
-        addtolist(&ci.combolist, t, len);
-    }
-}
-
-}  // namespace
-
 void EditaFixedLists()
 {
-    AddChoices(1, 7, {"Seconds", "Minutes", "Hours", "Days", "Ending Date (mm/dd/yy)"});
-    AddChoices(7, 3, {"mg/l", "MPN/l", "OTHER"});
-    AddChoices(7, 4, {"Fraction", "Power-linear", "Exponential", "Mich-men", "No buildup"});
-    AddChoices(7, 5, {"Power-Exp", "R.Curve/N", "R.Curve/B"});
-    AddChoices(7, 6, {"F(gutter len)", "F(area)", "Constant"});
-    AddChoices(7, 7, {"Yes", "No"});
-    AddChoices(8, 2, {"Power-linear", "Exponential", "Michaelis-Menton"});
-    AddChoices(8, 3, {"F(gutter len)", "F(area)", "Constant"});
-    AddChoices(11, 3, {"Trapezoidal", "Circular", "Dummy", "Parabolic", "Trap w/weir",
+    SetChoices(1, 7, {"Seconds", "Minutes", "Hours", "Days", "Ending Date (mm/dd/yy)"});
+    SetChoices(7, 3, {"mg/l", "MPN/l", "OTHER"});
+    SetChoices(7, 4, {"Fraction", "Power-linear", "Exponential", "Mich-men", "No buildup"});
+    SetChoices(7, 5, {"Power-Exp", "R.Curve/N", "R.Curve/B"});
+    SetChoices(7, 6, {"F(gutter len)", "F(area)", "Constant"});
+    SetChoices(7, 7, {"Yes", "No"});
+    SetChoices(8, 2, {"Power-linear", "Exponential", "Michaelis-Menton"});
+    SetChoices(8, 3, {"F(gutter len)", "F(area)", "Constant"});
+    SetChoices(11, 3, {"Trapezoidal", "Circular", "Dummy", "Parabolic", "Trap w/weir",
                        "Cir w/weir", "Par w/weir"});
-    AddChoices(11, 12, {"B N weir", "V N weir", "Orifice"});
-    AddChoices(12, 2, {"Horton", "Green-Ampt"});
-    AddChoices(14, 3, {"No", "Yes"});
-    AddChoices(14, 4, {"Yes", "No"});
+    SetChoices(11, 12, {"B N weir", "V N weir", "Orifice"});
+    SetChoices(12, 2, {"Horton", "Green-Ampt"});
+    SetChoices(14, 3, {"No", "Yes"});
+    SetChoices(14, 4, {"Yes", "No"});
     for (int s = 14; s <= 18; s++)
-        StoreGray(0, s, 1);
+        RuleStoreOps.gray(0, s, 1);
 }
 
 std::vector<int> EditaBuildLists(int screen)
@@ -587,7 +436,7 @@ std::vector<int> EditaBuildLists(int screen)
         if (SI[src.s].maxrows < last)
             last = SI[src.s].maxrows;
         for (int r = 1; r <= last; r++) {
-            std::string v = GetRow(src.s, src.c, 1, r);
+            std::string v = CellText(src.s, src.c, 1, r);
             if (v.empty()) {
                 if (distinct)
                     break;
@@ -619,7 +468,7 @@ std::vector<int> EditaBuildLists(int screen)
 // --- Checks -------------------------------------------------------------------
 
 int EditaFieldRule(HWND hWnd, int s, int control, int inst, const char *value, bool open,
-                   const EditaOps &ops)
+                   const RuleOps &ops)
 {
     if (!value)
         value = "";
@@ -630,9 +479,9 @@ int EditaFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
                 return EDITA_MSG_METFILE;
             std::string met = value;
             for (const char *ext : {".MT1", ".MT2", ".MT3"})
-                if (!MetFileOpens(MetCompanionName(met, ext)))
+                if (!bexists(MetCompanionName(met, ext).c_str()))
                     return EDITA_MSG_METFILE;
-            if (!MetFileOpens(met))
+            if (!bexists(met.c_str()))
                 return EDITA_MSG_METFILE;
             // Card B1 takes its rain gage count from the .MT1.
             MetMt1 mt1;
@@ -641,16 +490,16 @@ int EditaFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
             return -1;
         }
         case 5:
-            return EditaStartDateValid(value) ? 0 : EDITA_MSG_STARTDATE;
+            return StartDateValid(value) ? 0 : EDITA_MSG_STARTDATE;
         case 6: {
             if (!*value || value[0] == ' ')
                 return EDITA_MSG_LENGTH;
-            std::string unit = Read(ops, open ? hWnd : 0, 1, 7, inst);
+            std::string unit = RuleRead(ops, open ? hWnd : 0, 1, 7, inst);
             // A length is a number for the B3 card, and one that no single-
             // precision value holds is refused as a number field's would be.
             if (!NoCase(unit, EDITA_UNIT_ENDDATE))
                 return FitsSingle(value) ? 0 : 1;
-            return EditaEndDateValid(value) ? 0 : EDITA_MSG_LENGTH;
+            return EndDateValid(value) ? 0 : EDITA_MSG_LENGTH;
         }
         case 7:
             if (!*value || value[0] == ' ')
@@ -661,7 +510,7 @@ int EditaFieldRule(HWND hWnd, int s, int control, int inst, const char *value, b
         if (strcmp(value, "T") != 0)
             return -1;
         std::vector<std::string> lines;
-        if (!MetReadLines(Get(1, 2, 1), control == 11 ? 3 : 4, &lines))
+        if (!MetReadLines(FieldText(1, 2, 1), control == 11 ? 3 : 4, &lines))
             return 0;
         // A shorter file: the last line read is tested.
         std::string line = lines.empty() ? std::string() : lines.back();
@@ -684,7 +533,7 @@ bool EditaMetPeriod(const std::string &metfile, double *begin, double *end)
         char date[64];
         snprintf(date, sizeof date, "%2s/%2s/%2s", r.month.c_str(), r.day.c_str(), r.year.c_str());
         long dn = datetojul(date);
-        double t = EditaNumber(r.seconds.c_str());
+        double t = convvalue(r.seconds.c_str());
         if (first || dn > hi) {
             hi = dn;
             hitime = t;
@@ -704,24 +553,24 @@ bool EditaMetPeriod(const std::string &metfile, double *begin, double *end)
     return true;
 }
 
-EditaFailure EditaPeriodCheck(HWND hWnd, const EditaOps &ops)
+RuleFailure EditaPeriodCheck(HWND hWnd, const RuleOps &ops)
 {
-    EditaFailure f;
-    std::string hours = Read(ops, hWnd, 1, 3, 1);
-    std::string minutes = Read(ops, hWnd, 1, 4, 1);
-    std::string date = Read(ops, hWnd, 1, 5, 1);
-    std::string length = Read(ops, hWnd, 1, 6, 1);
-    std::string unit = Read(ops, hWnd, 1, 7, 1);
-    std::string met = Read(ops, hWnd, 1, 2, 1);
+    RuleFailure f;
+    std::string hours = RuleRead(ops, hWnd, 1, 3, 1);
+    std::string minutes = RuleRead(ops, hWnd, 1, 4, 1);
+    std::string date = RuleRead(ops, hWnd, 1, 5, 1);
+    std::string length = RuleRead(ops, hWnd, 1, 6, 1);
+    std::string unit = RuleRead(ops, hWnd, 1, 7, 1);
+    std::string met = RuleRead(ops, hWnd, 1, 2, 1);
     double start = datetojul(date.c_str()) +
-                   (EditaNumber(hours.c_str()) + EditaNumber(minutes.c_str()) / 60.0) / 24.0;
+                   (convvalue(hours.c_str()) + convvalue(minutes.c_str()) / 60.0) / 24.0;
     // Equal instants computed two ways may differ in the last bits; half a
     // second decides.
     const double eps = 0.5 / 86400.0;
 
     bool haveEnd = true;
     double end = 0;
-    double len = EditaNumber(length.c_str());
+    double len = convvalue(length.c_str());
     if (NoCase(unit, EDITA_UNIT_ENDDATE))
         end = datetojul(length.c_str()) + 86399.0 / 86400.0;
     else if (unit == EDITA_UNIT_DAYS)
@@ -751,15 +600,13 @@ EditaFailure EditaPeriodCheck(HWND hWnd, const EditaOps &ops)
     return f;
 }
 
-EditaFailure EditaCleaningCheck()
+RuleFailure EditaCleaningCheck()
 {
-    EditaFailure f;
-    int n = SI[8].nrows;
-    if (n > SI[8].maxrows)
-        n = SI[8].maxrows;
+    RuleFailure f;
+    int n = RowsHeld(8);
     for (int r = 1; r <= n; r++) {
-        double interval = EditaNumber(GetRow(8, 7, 1, r).c_str());
-        double since = EditaNumber(GetRow(8, 9, 1, r).c_str());
+        double interval = convvalue(CellText(8, 7, 1, r).c_str());
+        double since = convvalue(CellText(8, 9, 1, r).c_str());
         if (interval < since) {
             f.msg = EDITA_MSG_CLEANING;
             f.field = 7;
@@ -770,17 +617,15 @@ EditaFailure EditaCleaningCheck()
     return f;
 }
 
-EditaFailure EditaStationCheck()
+RuleFailure EditaStationCheck()
 {
-    EditaFailure f;
+    RuleFailure f;
     std::vector<std::string> stations;
-    if (!ReadMetStations(Get(1, 2, 1), &stations))
+    if (!ReadMetStations(FieldText(1, 2, 1), &stations))
         return f;
-    int n = SI[13].nrows;
-    if (n > SI[13].maxrows)
-        n = SI[13].maxrows;
+    int n = RowsHeld(13);
     for (int r = 1; r <= n; r++) {
-        std::string gage = GetRow(13, 1, 1, r);
+        std::string gage = CellText(13, 1, 1, r);
         bool match = false;
         for (const std::string &st : stations)
             if (st == gage) {
@@ -796,14 +641,3 @@ EditaFailure EditaStationCheck()
     }
     return f;
 }
-
-
-std::string EditaSiblingCommand(const char *program, const char *inputname)
-{
-    std::string cmd = std::string(program) + " ";
-    std::string base = FileBaseName(inputname);
-    if (!base.empty() && MetFileOpens(base + ".int"))
-        cmd += base;
-    return cmd;
-}
-

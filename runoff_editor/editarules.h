@@ -3,18 +3,16 @@
 // lists built from other screens and the field and screen checks.
 //
 // The hooks of edita.cpp call these with the real control access; with
-// window 0 (and the store-only operations below) they act on the value store
-// alone, which is how the graying pass, the batch run and the tests use them.
+// window 0 (and RuleStoreOps) they act on the value store alone, which is how
+// the graying pass, the batch run and the tests use them.
 #ifndef EDITARULES_H
 #define EDITARULES_H
 
 #include <string>
 #include <vector>
 
+#include "rulekit.h"
 #include "wintypes.h"
-
-// Days per month; February has 29 here.
-extern const short months[12];
 
 // The unit texts of (1,7), exactly as its choice list holds them.
 #define EDITA_UNIT_SECONDS "Seconds"
@@ -40,41 +38,14 @@ enum {
     EDITA_MSG_CLEANING = 807,
 };
 
-// The three integers of a "mm/dd/yy" text: characters 1-2, 4-5 and 7-8, each
-// read as a decimal integer (leading blanks skipped, 0 when there is no
-// digit).  Any text, also a short or half-typed one, gives three numbers.
-void DatePieces(const char *value, int *mm, int *dd, int *yy);
-
 // Day number yy * 1000 + day of the year of a "mm/dd/yy" text, not
 // validated: a month of 1 or less adds no month, 13 and above add all twelve.
 long datetojul(const char *value);
 
-// A start date: month 1-12, day 1 to the month's days (29 for February),
-// year 0-99, "/" at characters 3 and 6.
-bool EditaStartDateValid(const char *value);
-// An ending date as the length of the run: as above with any day 1-31.
-bool EditaEndDateValid(const char *value);
-
-// Decimal number of a text, 0 when it does not begin with one.
-double EditaNumber(const char *value);
-// Decimal integer of a text (leading blanks, optional sign, digits), 0 when none.
-long EditaInteger(const char *value);
-
-// How the rules read and gray: read() gives field c of screen s, instance
-// inst, from the control of window hWnd, or from the store when hWnd is 0;
-// gray()/ungray() set the flag and, with a window, disable/enable the
-// control.  EditaStoreOps does it all on the store, whatever the window.
-struct EditaOps {
-    void (*read)(HWND hWnd, int s, int c, int inst, char *value256);
-    void (*gray)(HWND hWnd, int s, int c);
-    void (*ungray)(HWND hWnd, int s, int c);
-};
-extern const EditaOps EditaStoreOps;
-
 // The dependency rules of field `control` of `screen` whose new text is
 // `value` (the Gray_Display hook).
 void EditaGrayRules(HWND hWnd, int screen, int control, int inst, const char *value,
-                    const EditaOps &ops);
+                    const RuleOps &ops);
 
 // One advisory box of a grid cell.
 struct EditaBox {
@@ -100,31 +71,18 @@ std::vector<int> EditaBuildLists(int screen);
 // framework's range check decides.  The unit (1,7) is read through `ops`
 // with hWnd when `open` is true, else from the store.
 int EditaFieldRule(HWND hWnd, int s, int control, int inst, const char *value, bool open,
-                   const EditaOps &ops);
-
-// A failure of a screen's own check.
-struct EditaFailure {
-    int msg = 0;     // 0 when the screen passes
-    int field = 0;
-    int row = 0;
-};
+                   const RuleOps &ops);
 
 // The period check of screen 1 against the met data; values through `ops`
 // with hWnd (the open screen) or from the store.
-EditaFailure EditaPeriodCheck(HWND hWnd, const EditaOps &ops);
+RuleFailure EditaPeriodCheck(HWND hWnd, const RuleOps &ops);
 // The cleaning check of screen 8 (store).
-EditaFailure EditaCleaningCheck();
+RuleFailure EditaCleaningCheck();
 // The station check of screen 13 (store).
-EditaFailure EditaStationCheck();
+RuleFailure EditaStationCheck();
 
 // The met period as the check computes it (exposed for the tests): false
 // when the met file yields no data records.
 bool EditaMetPeriod(const std::string &metfile, double *begin, double *end);
-
-// --- Sibling programs ---------------------------------------------------------
-
-// "POSTA " and, when the interface file <base>.int exists in the current
-// directory, the base name of the input file.
-std::string EditaSiblingCommand(const char *program, const char *inputname);
 
 #endif

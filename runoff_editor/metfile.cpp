@@ -2,6 +2,7 @@
 #include "metfile.h"
 
 #include "file.h"
+#include "lebytes.h"
 #include "strutil.h"
 
 #include <math.h>
@@ -97,24 +98,6 @@ std::string MetCompanionName(const std::string &metname, const char *ext)
     return MetBaseName(metname) + (ext ? ext : "");
 }
 
-bool MetFileOpens(const std::string &path) { return bexists(path.c_str()); }
-
-void MetPutInt32(unsigned char *p, int32_t v)
-{
-    uint32_t u;
-    memcpy(&u, &v, sizeof u);
-    for (int i = 0; i < 4; i++)
-        p[i] = (unsigned char)(u >> (8 * i));
-}
-
-void MetPutFloat32(unsigned char *p, float v)
-{
-    uint32_t u;
-    memcpy(&u, &v, sizeof u);
-    for (int i = 0; i < 4; i++)
-        p[i] = (unsigned char)(u >> (8 * i));
-}
-
 MetStatus ReadMt1(const std::string &path, MetMt1 *out)
 {
     *out = MetMt1();
@@ -124,7 +107,7 @@ MetStatus ReadMt1(const std::string &path, MetMt1 *out)
     const unsigned char *p = (const unsigned char *)b.data();
     out->nints = (int)(b.size() / 4);
     for (int i = 0; i < out->nints; i++)
-        out->value[i] = MetInt32(p + 4 * i);
+        out->value[i] = LeInt32(p + 4 * i);
     if (out->nints < 3)
         return MET_SHORT;
     return out->gages() < 0 ? MET_BADCOUNT : MET_OK;
@@ -140,9 +123,9 @@ MetStatus ReadMt3(const std::string &path, MetMt3 *out)
     size_t nreals = b.size() / 4;
     out->nheader = nreals >= 2 ? 2 : (int)nreals;
     if (out->nheader >= 1)
-        out->count = MetFloat32(p);
+        out->count = LeFloat32(p);
     if (out->nheader >= 2)
-        out->first = MetFloat32(p + 4);
+        out->first = LeFloat32(p + 4);
     // The count truncated toward zero; what is not a number counts as 0, and
     // a count beyond what any file holds is held at a bound the file is
     // checked against below.
@@ -162,7 +145,7 @@ MetStatus ReadMt3(const std::string &path, MetMt3 *out)
     size_t take = want < avail ? want : avail;
     out->values.reserve(take);
     for (size_t i = 0; i < take; i++)
-        out->values.push_back(MetFloat32(p + 8 + 4 * i));
+        out->values.push_back(LeFloat32(p + 8 + 4 * i));
     return take == want ? MET_OK : MET_SHORT;
 }
 
@@ -175,7 +158,7 @@ MetStatus ReadMt4(const std::string &path, MetMt4 *out)
     const unsigned char *p = (const unsigned char *)b.data();
     out->nvalues = (int)(b.size() / 4);
     for (int i = 0; i < out->nvalues; i++) {
-        float v = MetFloat32(p + 4 * i);
+        float v = LeFloat32(p + 4 * i);
         if (i < 12)
             out->evap[i] = v;
         else

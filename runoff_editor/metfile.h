@@ -18,7 +18,6 @@
 #define METFILE_H
 
 #include <stdint.h>
-#include <string.h>
 #include <string>
 #include <vector>
 
@@ -37,9 +36,6 @@ std::string MetBaseName(const std::string &metname);
 
 // The companion's name: MetBaseName + ext (ext is ".MT1" ... ".MT4").
 std::string MetCompanionName(const std::string &metname, const char *ext);
-
-// True when the file can be opened for reading (binary).
-bool MetFileOpens(const std::string &path);
 
 // The most rain gages the .MT1 count can give.
 #define MET_MAXGAGES 32767
@@ -79,25 +75,6 @@ struct MetMt4 {
 // MET_OK with all 24 reals; MET_SHORT with fewer (hasEvap/hasC2 tell which
 // twelve are complete).
 MetStatus ReadMt4(const std::string &path, MetMt4 *out);
-
-// Little-endian decoding, for readers and generators alike; inline, as the
-// interface file's step reader decodes every value where it lies.
-inline int32_t MetInt32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-    int32_t v;
-    memcpy(&v, &u, sizeof v);
-    return v;
-}
-inline float MetFloat32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-    float v;
-    memcpy(&v, &u, sizeof v);
-    return v;
-}
-void MetPutInt32(unsigned char *p, int32_t v);
-void MetPutFloat32(unsigned char *p, float v);
 
 // --- The met file itself (text, the saved input format) ---------------------
 

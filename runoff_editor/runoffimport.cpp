@@ -2,7 +2,7 @@
 #include "runoffimport.h"
 
 #include "deck.h"
-#include "metfile.h"
+#include "file.h"
 #include "storage.h"
 #include "strutil.h"
 
@@ -17,14 +17,7 @@
 
 namespace {
 
-// Card codes of the keys that the formula does not give.
-const int CODE_QL = 1, CODE_QM = 2, CODE_ASSIGN = 3, CODE_ANUM = 4, CODE_NOQUOTE = 5, CODE_RUNOFF = 6,
-          CODE_END = 9999;
 const int CODE_B1 = 709;
-
-const std::vector<ImportKeyCode> kSpecial = {
-    {"QL", CODE_QL},           {"QM", CODE_QM},       {"@", CODE_ASSIGN},        {"$ANUM", CODE_ANUM},
-    {"$NOQUOTE", CODE_NOQUOTE}, {"$RUNOFF", CODE_RUNOFF}, {"$ENDPROGRAM", CODE_END}};
 
 void Flags(const std::vector<std::pair<int, int>> &fields, int set)
 {
@@ -52,38 +45,30 @@ std::string Date(long month, long day, long year)
 // A date yymmdd.
 std::string Yymmdd(long v) { return Date((v % 10000) / 100, v % 100, v / 10000); }
 
-// The text of `code` in a code table, "" when it has none.
-struct Coded {
-    int code;
-    const char *text;
-};
-const char *TextOf(long code, const std::vector<Coded> &table)
-{
-    for (const Coded &c : table)
-        if (c.code == code)
-            return c.text;
-    return 0;
-}
-
-const std::vector<Coded> kChannel = {{1, "trapezoidal"}, {2, "circular"},   {3, "dummy"},     {4, "parabolic"},
-                                     {5, "trap w/weir"}, {6, "cir w/weir"}, {7, "par w/weir"}};
-const std::vector<Coded> kWeir = {{0, "B N weir"}, {1, "V N weir"}, {2, "Orifice"}};
-const std::vector<Coded> kYesNo = {{0, "Yes"}, {1, "No"}};
-const std::vector<Coded> kMethod = {{0, "Power-linear"}, {1, "Exponential"}, {2, "Michaelis-Menton"}};
-const std::vector<Coded> kDepend = {{0, "F(gutter len)"}, {1, "F(area)"}, {2, "Constant"}};
-const std::vector<Coded> kUnitKind = {{0, "mg/l"}, {1, "MPN/l"}, {2, "OTHER"}};
-const std::vector<Coded> kBuildup = {{0, "Fraction"}, {1, "Power-linear"}, {2, "Exponential"}, {3, "Mich-Men"},
-                                     {4, "No buildup"}};
-const std::vector<Coded> kWashoff = {{0, "Power-Exp"}, {1, "R.Curve/N"}, {2, "R.Curve/B"}};
-const std::vector<Coded> kNoYes = {{0, "No"}, {1, "Yes"}};
-const std::vector<Coded> kUnits = {
+// The choice texts of the cards' codes.
+const std::vector<ImportCoded> kChannel = {{1, "trapezoidal"}, {2, "circular"},    {3, "dummy"},
+                                           {4, "parabolic"},   {5, "trap w/weir"}, {6, "cir w/weir"},
+                                           {7, "par w/weir"}};
+const std::vector<ImportCoded> kWeir = {{0, "B N weir"}, {1, "V N weir"}, {2, "Orifice"}};
+const std::vector<ImportCoded> kYesNo = {{0, "Yes"}, {1, "No"}};
+const std::vector<ImportCoded> kMethod = {{0, "Power-linear"}, {1, "Exponential"}, {2, "Michaelis-Menton"}};
+const std::vector<ImportCoded> kDepend = {{0, "F(gutter len)"}, {1, "F(area)"}, {2, "Constant"}};
+const std::vector<ImportCoded> kUnitKind = {{0, "mg/l"}, {1, "MPN/l"}, {2, "OTHER"}};
+const std::vector<ImportCoded> kBuildup = {{0, "Fraction"}, {1, "Power-linear"}, {2, "Exponential"},
+                                           {3, "Mich-Men"}, {4, "No buildup"}};
+const std::vector<ImportCoded> kWashoff = {{0, "Power-Exp"}, {1, "R.Curve/N"}, {2, "R.Curve/B"}};
+const std::vector<ImportCoded> kNoYes = {{0, "No"}, {1, "Yes"}};
+const std::vector<ImportCoded> kUnits = {
     {0, "Seconds"}, {1, "Minutes"}, {2, "Hours"}, {3, "Days"}, {4, "Ending Date (mm/dd/yy)"}};
 
-bool DefaultExists(const std::string &name) { return MetFileOpens(name); }
+bool DefaultExists(const std::string &name) { return bexists(name.c_str()); }
 
 class Importer : CardImport {
 public:
-    Importer(CardReader &deck, ImportFileExists exists) : CardImport(deck, kSpecial), exists_(exists ? exists : DefaultExists) {}
+    Importer(CardReader &deck, ImportFileExists exists)
+        : CardImport(deck, "$RUNOFF"), exists_(exists ? exists : DefaultExists)
+    {
+    }
     int Run(std::string &errmsg, bool *unended);
 
 private:
@@ -95,16 +80,16 @@ private:
         for (int c = firstcol; c <= lastcol; c++)
             NumberCell(s, c, r, firstfield + c - firstcol);
     }
-    void CodeCell(int s, int c, int r, int f, const std::vector<Coded> &table)
+    void CodeCell(int s, int c, int r, int f, const std::vector<ImportCoded> &table)
     {
-        if (const char *t = TextOf(deck_.get_value(f), table))
+        if (const char *t = ImportCodeText(deck_.get_value(f), table))
             ImportPutCell(s, c, r, t);
     }
     // The next row of a grid that cards fill one after the other; 0 (and
     // the import fails) when the grid holds no more rows.
     int NextRow(int s, int *row)
     {
-        if (*row >= ImportMaxRows(s)) {
+        if (*row >= MaxRows(s)) {
             TooMany(s);
             return 0;
         }
@@ -137,7 +122,6 @@ private:
     long snow_ = 0;
     bool b1_ = false;
     bool runoff_ = false;
-    bool end_ = false;
     int highest_ = 0;
 };
 
@@ -169,7 +153,7 @@ const char *RowsOf(int s)
 
 void Importer::TooMany(int s)
 {
-    Fail(code_, "The deck holds more than " + std::to_string(ImportMaxRows(s)) + " " + RowsOf(s));
+    Fail(code_, "The deck holds more than " + std::to_string(MaxRows(s)) + " " + RowsOf(s));
 }
 
 // True when a "$RUNOFF" card follows (up to "$ENDPROGRAM"); the read
@@ -265,7 +249,7 @@ void Importer::B3()
     Number(1, 9, 2);
     Number(1, 10, 3);
     long unit = deck_.get_value(4);
-    if (const char *t = TextOf(unit, kUnits))
+    if (const char *t = ImportCodeText(unit, kUnits))
         ImportPut(1, 7, t);
     if (unit == 4)
         ImportPut(1, 6, Yymmdd(deck_.get_value(5)));
@@ -310,7 +294,7 @@ void Importer::Subcatchments()
     int stage = 1;
     for (;;) {
         if (key_ == "H1") {
-            if (k >= ImportMaxRows(13)) {
+            if (k >= MaxRows(13)) {
                 TooMany(13);
                 break;
             }
@@ -353,11 +337,11 @@ void Importer::PerSubcatchment(int s, int lastcol)
     const std::string group = key_;
     for (;;) {
         int r = match_name(deck_.get_ch_item(1).c_str());
-        if (r > 0 && r <= ImportMaxRows(s)) {
+        if (r > 0 && r <= MaxRows(s)) {
             TextCell(s, 1, r, 1);
             if (s == 18) {
                 long lu = deck_.get_value(2);
-                ImportPutCell(18, 2, r, lu >= 1 && lu <= ImportMaxRows(8) ? ImportCell(8, 1, (int)lu) : "");
+                ImportPutCell(18, 2, r, lu >= 1 && lu <= MaxRows(8) ? ImportCell(8, 1, (int)lu) : "");
                 NumberCells(18, r, 3, lastcol, 3);
             } else {
                 NumberCells(s, r, 2, lastcol, 2);
@@ -415,7 +399,7 @@ void Importer::Fractions()
         // names none.
         for (int c = 1; c <= 2; c++) {
             long at = deck_.get_value(c);
-            ImportPutCell(9, c, r, at >= 1 && at <= ImportMaxRows(7) ? ImportCell(7, 1, (int)at) : "");
+            ImportPutCell(9, c, r, at >= 1 && at <= MaxRows(7) ? ImportCell(7, 1, (int)at) : "");
         }
         NumberCell(9, 3, r, 3);
     } while (Continue(FractionCard));
@@ -466,7 +450,7 @@ void Importer::M2()
             long date = deck_.get_value((int)(2 * i + c - 1));
             if (date == 0)
                 continue;
-            if (i > ImportMaxRows(20)) {
+            if (i > MaxRows(20)) {
                 TooMany(20);
                 return;
             }
@@ -503,33 +487,23 @@ void Importer::Handle()
 {
     const std::string &k = key_;
     switch (code_) {
-    case CODE_QL:
-    case CODE_NOQUOTE:
+    case CARD_QL:
+    case CARD_NOQUOTE:
         return;
-    case CODE_RUNOFF:
+    case CARD_BLOCK:
         runoff_ = true;
         return;
-    case CODE_QM:
+    case CARD_QM:
         hasmet_ = true;
         metunit_ = deck_.get_value(2);
         return;
-    case CODE_ASSIGN:
+    case CARD_ASSIGN:
         Assign();
         return;
-    case CODE_ANUM:
-        Fail(code_, "Alphanumeric label is not supported");
-        return;
-    case CODE_END:
-        end_ = true;
-        return;
     }
-    if (k.size() != 2) {
-        Unexpected();
+    if (SharedCard())
         return;
-    }
-    if (k == "A1") {
-        Titles(1, 1);
-    } else if (k == "B1") {
+    if (k == "B1") {
         B1();
     } else if (k == "B2") {
         B2();
@@ -595,7 +569,7 @@ int Importer::Run(std::string &errmsg, bool *unended)
             break;
         }
         highest_ = code_;
-        if (code_ > CODE_RUNOFF && !runoff_) {
+        if (code_ > CARD_BLOCK && !runoff_) {
             // A "$RUNOFF" line that comes after this card is out of order.
             if (RunoffLater())
                 Fail(IMPORT_ORDER, "Data cards in wrong order");
@@ -638,34 +612,10 @@ int Import_Edita(const char *fname, std::string &errmsg, ImportFileExists exists
 int match_name(const char *subc_name)
 {
     long n = DeckInteger(ImportGet(12, 1).c_str());
-    if (n > ImportMaxRows(13))
-        n = ImportMaxRows(13);
+    if (n > MaxRows(13))
+        n = MaxRows(13);
     for (int r = 1; r <= n; r++)
         if (ImportCell(13, 2, r) == subc_name)
             return r;
     return 0;
-}
-
-std::string RunoffDeckDescription(const char *fname)
-{
-    std::string desc;
-    FILE *f = fopen(fname, "r");
-    if (!f)
-        return desc;
-    char buf[256];
-    while (fgets(buf, sizeof buf, f)) {
-        std::string line = buf;
-        size_t b = line.find_first_not_of(' ');
-        size_t e = line.find_last_not_of(" \r\n");
-        if (b == std::string::npos || e == std::string::npos || e < b)
-            continue;
-        line = line.substr(b, e - b + 1);
-        if (line.size() >= 2 && toupper((unsigned char)line[0]) == 'A' && line[1] == '1') {
-            size_t from = line.find_first_not_of(' ', 3);
-            desc = line.size() > 3 && from != std::string::npos ? line.substr(from) : "";
-            break;
-        }
-    }
-    fclose(f);
-    return desc;
 }

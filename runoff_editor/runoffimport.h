@@ -13,7 +13,6 @@
 
 #include <string>
 
-#include "cardimport.h"  // IMPORT_NOMEMORY, IMPORT_ORDER, IMPORT_NOB1, IMPORT_NODECK
 #include "cardread.h"
 
 // Results of Import_Edita besides 0 (imported) and the card code of the card
@@ -40,11 +39,5 @@ int Import_Edita(CardReader &deck, std::string &errmsg, ImportFileExists exists 
 // past the grid) whose subcatchment number (column 2) equals subc_name
 // exactly; 0 when none does.
 int match_name(const char *subc_name);
-
-// The deck's title as the import dialog shows it: the first line whose
-// first two characters are "A1" (either case), from its fourth character
-// on, blanks around it removed (its quotes stay); "" when the file cannot be
-// read or holds no such line.  Lines are taken in pieces of 255 characters.
-std::string RunoffDeckDescription(const char *fname);
 
 #endif

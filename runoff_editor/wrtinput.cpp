@@ -18,57 +18,29 @@ namespace {
 // Longest scan of a grid's rows.
 const int ROWSCAN = 100;
 
-std::string Value(int s, int c)
-{
-    char buf[2 * MAXVALUE + 2];
-    buf[0] = 0;
-    GetField(s, c, 1, buf);
-    buf[sizeof buf - 1] = 0;
-    return buf;
-}
-
-std::string Cell(int s, int c, int r)
-{
-    char buf[2 * MAXVALUE + 2];
-    buf[0] = 0;
-    GetArrayField(s, c, 1, r, buf);
-    buf[sizeof buf - 1] = 0;
-    return buf;
-}
-
-bool Set(int s, int c) { return DeckFlag(Value(s, c).c_str()); }
-
-int Rows(int s)
-{
-    if (s < 1 || s >= MAXSCREENS)
-        return 0;
-    int n = SI[s].nrows;
-    if (n > SI[s].maxrows)
-        n = SI[s].maxrows;
-    return n < 0 ? 0 : n;
-}
+bool Set(int s, int c) { return DeckFlag(FieldText(s, c).c_str()); }
 
 // Rows 1, 2, ... of a grid up to 100 and the screen's row count, stopping at
 // the first whose column `col` is empty or blank: the number of rows in use.
 int ScanRows(int s, int col = 1)
 {
-    int limit = Rows(s);
+    int limit = RowsHeld(s);
     if (limit > ROWSCAN)
         limit = ROWSCAN;
     int r = 0;
-    while (r < limit && !DeckBlank(Cell(s, col, r + 1).c_str()))
+    while (r < limit && !DeckBlank(CellText(s, col, 1, r + 1).c_str()))
         r++;
     return r;
 }
 
-bool Displayed(int s) { return s >= 1 && s < MAXSCREENS && SI[s].display != 0; }
-bool Grayed(int s, int c) { return s >= 1 && s < MAXSCREENS && c >= 1 && c < MAXCONTROLS && SI[s].CI[c].grayed; }
+bool Displayed(int s) { return IsTableScreen(s) && SI[s].display != 0; }
+bool Grayed(int s, int c) { return IsTableField(s, c) && SI[s].CI[c].grayed; }
 
 // Columns first..last of row r, raw.
 void RawCells(DeckCard &card, int s, int r, int first, int last)
 {
     for (int c = first; c <= last; c++)
-        card.Raw(Cell(s, c, r).c_str());
+        card.Raw(CellText(s, c, 1, r).c_str());
 }
 
 // Position (from 1) of the first (or last) name equal to text ignoring case;
@@ -167,10 +139,10 @@ bool Writer::Control()
         return Fail(MET_BADCOUNT, mt1name, "B1", mt1.value[1]);
     if (st1 == MET_OK)
         nrgag = mt1.gages();
-    int infilm = DeckSameText(Value(12, 2).c_str(), "Horton") ? 0 : 1;
+    int infilm = DeckSameText(FieldText(12, 2).c_str(), "Horton") ? 0 : 1;
     kwalty_ = Set(2, 2) ? 1 : 0;
     int ivap = Set(2, 9) ? 0 : 1;
-    std::string start = Value(1, 5);
+    std::string start = FieldText(1, 5);
     std::string dd = start.size() >= 4 ? start.substr(3, 2) : "";
     std::string mm = start.substr(0, 2);
     std::string yy = start.size() >= 7 ? start.substr(6, 2) : "";
@@ -181,15 +153,15 @@ bool Writer::Control()
                    .Int(infilm)
                    .Int(kwalty_)
                    .Int(ivap)
-                   .Integer(Value(1, 3).c_str())
-                   .Integer(Value(1, 4).c_str())
+                   .Integer(FieldText(1, 3).c_str())
+                   .Integer(FieldText(1, 4).c_str())
                    .Integer(dd.c_str())
                    .Integer(mm.c_str())
                    .Integer(yy.c_str()));
 
     // B2
     long iprn1 = 0;
-    if (DeckFlag(Value(19, 2).c_str(), 'F')) {
+    if (DeckFlag(FieldText(19, 2).c_str(), 'F')) {
         if (Set(19, 3)) {
             iprn1 = 1;
         } else {
@@ -198,31 +170,31 @@ bool Writer::Control()
                     iprn1 = 10 * iprn1 + k - 3;
         }
     }
-    int iprn2 = DeckFlag(Value(19, 13).c_str(), 'F') ? 1 : 0;
+    int iprn2 = DeckFlag(FieldText(19, 13).c_str(), 'F') ? 1 : 0;
     int iprn3 = Set(19, 10) ? 0 : Set(19, 11) ? 1 : Set(19, 12) ? 2 : 0;
     deck_.Card(DeckCard("B2").Int(iprn1).Int(iprn2).Int(iprn3));
 
     // B3
-    std::string unit = Value(1, 7);
+    std::string unit = FieldText(1, 7);
     int lunit = Code(unit, kUnits, NCODES(kUnits));
     DeckCard b3("B3");
-    b3.Real(Value(1, 8).c_str()).Real(Value(1, 9).c_str()).Real(Value(1, 10).c_str()).Int(lunit);
+    b3.Real(FieldText(1, 8).c_str()).Real(FieldText(1, 9).c_str()).Real(FieldText(1, 10).c_str()).Int(lunit);
     if (DeckSameText(unit.c_str(), "Ending Date (mm/dd/yy)"))
-        b3.Yymmdd(Value(1, 6).c_str());
+        b3.Yymmdd(FieldText(1, 6).c_str());
     else
-        b3.Real(Value(1, 6).c_str());
+        b3.Real(FieldText(1, 6).c_str());
     deck_.Card(b3);
 
     // B4
     if (infilm == 0)
-        deck_.Card(DeckCard("B4").Real(Value(12, 4).c_str()).Real(Value(12, 3).c_str()));
+        deck_.Card(DeckCard("B4").Real(FieldText(12, 4).c_str()).Real(FieldText(12, 3).c_str()));
 
     // Snowmelt: C1 to C5
     if (isnow_ != 0) {
         DeckCard c1("C1");
         int last = isnow_ == 1 ? 3 : 10;
         for (int c = 1; c <= last; c++)
-            c1.Raw(Value(3, c).c_str());
+            c1.Raw(FieldText(3, c).c_str());
         deck_.Card(c1);
 
         std::string mt4name = MetCompanionName(met_, ".MT4");
@@ -240,7 +212,7 @@ bool Writer::Control()
             for (int s = 4; s <= 5; s++) {
                 DeckCard c(s == 4 ? "C3" : "C4");
                 for (int r = 1; r <= 10; r++)
-                    c.Raw(Cell(s, 1, r).c_str());
+                    c.Raw(CellText(s, 1, 1, r).c_str());
                 deck_.Card(c);
             }
         }
@@ -287,14 +259,14 @@ void Writer::Channels()
 {
     int rows = ScanRows(11);
     for (int r = 1; r <= rows; r++) {
-        int npg = Code(Cell(11, 3, r), kChannel, NCODES(kChannel), true);
+        int npg = Code(CellText(11, 3, 1, r), kChannel, NCODES(kChannel), true);
         DeckCard g1("G1");
-        g1.Integer(Cell(11, 1, r).c_str()).Integer(Cell(11, 2, r).c_str()).Int(npg);
+        g1.Integer(CellText(11, 1, 1, r).c_str()).Integer(CellText(11, 2, 1, r).c_str()).Int(npg);
         RawCells(g1, 11, r, 4, 11);
         deck_.Card(g1);
         if (npg > 4) {
             DeckCard g2("G2");
-            g2.Int(Code(Cell(11, 12, r), kWeir, NCODES(kWeir), true));
+            g2.Int(Code(CellText(11, 12, 1, r), kWeir, NCODES(kWeir), true));
             RawCells(g2, 11, r, 13, 15);
             deck_.Card(g2);
         }
@@ -303,20 +275,22 @@ void Writer::Channels()
 
 void Writer::Subcatchments()
 {
-    int rows = Rows(13);
+    int rows = RowsHeld(13);
     bool groundwater = Displayed(14);
     for (int r = 1; r <= rows; r++) {
         DeckCard h1("H1");
-        h1.Integer(Cell(13, 1, r).c_str()).Integer(Cell(13, 2, r).c_str()).Integer(Cell(13, 3, r).c_str());
+        h1.Integer(CellText(13, 1, 1, r).c_str())
+            .Integer(CellText(13, 2, 1, r).c_str())
+            .Integer(CellText(13, 3, 1, r).c_str());
         RawCells(h1, 13, r, 4, 14);
         deck_.Card(h1);
-        if (!groundwater || r > Rows(14) || DeckBlank(Cell(14, 2, r).c_str()))
+        if (!groundwater || r > RowsHeld(14) || DeckBlank(CellText(14, 2, 1, r).c_str()))
             continue;
         DeckCard h2("H2");
-        h2.Integer(Cell(14, 1, r).c_str())
-            .Integer(Cell(14, 2, r).c_str())
-            .Int(Code(Cell(14, 3, r), kYesNo, NCODES(kYesNo), true))
-            .Int(Code(Cell(14, 4, r), kYesNo, NCODES(kYesNo), true));
+        h2.Integer(CellText(14, 1, 1, r).c_str())
+            .Integer(CellText(14, 2, 1, r).c_str())
+            .Int(Code(CellText(14, 3, 1, r), kYesNo, NCODES(kYesNo), true))
+            .Int(Code(CellText(14, 4, 1, r), kYesNo, NCODES(kYesNo), true));
         RawCells(h2, 14, r, 5, 9);
         deck_.Card(h2);
         DeckCard h3("H3");
@@ -335,7 +309,7 @@ void Writer::Snowmelt()
     int rows = ScanRows(15);
     for (int r = 1; r <= rows; r++) {
         DeckCard i1("I1");
-        i1.Integer(Cell(15, 1, r).c_str());
+        i1.Integer(CellText(15, 1, 1, r).c_str());
         RawCells(i1, 15, r, 2, 11);
         deck_.Card(i1);
     }
@@ -344,7 +318,7 @@ void Writer::Snowmelt()
     rows = ScanRows(16);
     for (int r = 1; r <= rows; r++) {
         DeckCard i2("I2");
-        i2.Integer(Cell(16, 1, r).c_str());
+        i2.Integer(CellText(16, 1, 1, r).c_str());
         RawCells(i2, 16, r, 2, 16);
         deck_.Card(i2);
     }
@@ -356,25 +330,25 @@ void Writer::Quality()
         return;
     iros_ = Set(6, 6) ? 1 : 0;
     deck_.Card(DeckCard("J1")
-                   .Integer(Value(6, 1).c_str())
-                   .Integer(Value(6, 2).c_str())
+                   .Integer(FieldText(6, 1).c_str())
+                   .Integer(FieldText(6, 2).c_str())
                    .Int(iros_)
-                   .Integer(Value(6, 7).c_str())
-                   .Real(Value(6, 3).c_str())
-                   .Real(Value(6, 4).c_str())
-                   .Real(Value(6, 5).c_str())
-                   .Real(Value(6, 8).c_str())
-                   .Real(Value(6, 10).c_str())
-                   .Int(Grayed(6, 11) ? 0 : DeckInteger(Value(6, 11).c_str()))
-                   .Int(Grayed(6, 12) ? 0 : DeckInteger(Value(6, 12).c_str())));
+                   .Integer(FieldText(6, 7).c_str())
+                   .Real(FieldText(6, 3).c_str())
+                   .Real(FieldText(6, 4).c_str())
+                   .Real(FieldText(6, 5).c_str())
+                   .Real(FieldText(6, 8).c_str())
+                   .Real(FieldText(6, 10).c_str())
+                   .Int(Grayed(6, 11) ? 0 : DeckInteger(FieldText(6, 11).c_str()))
+                   .Int(Grayed(6, 12) ? 0 : DeckInteger(FieldText(6, 12).c_str())));
 
     int rows = ScanRows(8);
     for (int r = 1; r <= rows; r++) {
         DeckCard j2("J2");
-        j2.Quoted(Cell(8, 1, r).c_str())
-            .Int(Code(Cell(8, 2, r), kMethod, NCODES(kMethod)))
-            .Int(Code(Cell(8, 3, r), kDepend, NCODES(kDepend)))
-            .Real(Cell(8, 4, r).c_str());
+        j2.Quoted(CellText(8, 1, 1, r).c_str())
+            .Int(Code(CellText(8, 2, 1, r), kMethod, NCODES(kMethod)))
+            .Int(Code(CellText(8, 3, 1, r), kDepend, NCODES(kDepend)))
+            .Real(CellText(8, 4, 1, r).c_str());
         RawCells(j2, 8, r, 5, 9);
         deck_.Card(j2);
     }
@@ -382,27 +356,27 @@ void Writer::Quality()
     rows = ScanRows(7);
     for (int r = 1; r <= rows; r++) {
         DeckCard j3("J3");
-        j3.Quoted(Cell(7, 1, r).c_str())
-            .Quoted(Cell(7, 2, r).c_str())
-            .Int(Code(Cell(7, 3, r), kUnitKind, NCODES(kUnitKind)))
-            .Int(Code(Cell(7, 4, r), kBuildup, NCODES(kBuildup)))
-            .Int(Code(Cell(7, 5, r), kWashoff, NCODES(kWashoff)))
-            .Int(Code(Cell(7, 6, r), kDepend, NCODES(kDepend)))
-            .Int(Code(Cell(7, 7, r), kLink, NCODES(kLink)));
+        j3.Quoted(CellText(7, 1, 1, r).c_str())
+            .Quoted(CellText(7, 2, 1, r).c_str())
+            .Int(Code(CellText(7, 3, 1, r), kUnitKind, NCODES(kUnitKind)))
+            .Int(Code(CellText(7, 4, 1, r), kBuildup, NCODES(kBuildup)))
+            .Int(Code(CellText(7, 5, 1, r), kWashoff, NCODES(kWashoff)))
+            .Int(Code(CellText(7, 6, 1, r), kDepend, NCODES(kDepend)))
+            .Int(Code(CellText(7, 7, 1, r), kLink, NCODES(kLink)));
         RawCells(j3, 7, r, 8, 17);
         deck_.Card(j3);
     }
 
     std::vector<std::string> constituents;
-    for (int r = 1; r <= Rows(7); r++)
-        constituents.push_back(Cell(7, 1, r));
+    for (int r = 1; r <= RowsHeld(7); r++)
+        constituents.push_back(CellText(7, 1, 1, r));
 
     if (Displayed(9)) {
-        for (int r = 1; r <= Rows(9); r++) {
-            int kto = Position(constituents, Cell(9, 1, r), false);
-            int kfrom = Position(constituents, Cell(9, 2, r), true);
+        for (int r = 1; r <= RowsHeld(9); r++) {
+            int kto = Position(constituents, CellText(9, 1, 1, r), false);
+            int kfrom = Position(constituents, CellText(9, 2, 1, r), true);
             if (kto > 0 && kfrom > 0)
-                deck_.Card(DeckCard("J4").Int(kto).Int(kfrom).Real(Cell(9, 3, r).c_str()));
+                deck_.Card(DeckCard("J4").Int(kto).Int(kfrom).Real(CellText(9, 3, 1, r).c_str()));
         }
     }
 
@@ -413,7 +387,7 @@ void Writer::Quality()
         if (n > 0) {
             DeckCard j5("J5");
             for (int r = 1; r <= n; r++)
-                j5.Raw(Cell(10, 1, r).c_str());
+                j5.Raw(CellText(10, 1, 1, r).c_str());
             deck_.Card(j5);
         }
     }
@@ -421,26 +395,26 @@ void Writer::Quality()
     if (iros_ == 1) {
         rows = ScanRows(17);
         for (int r = 1; r <= rows; r++) {
-            if (DeckBlank(Cell(17, 2, r).c_str()))
+            if (DeckBlank(CellText(17, 2, 1, r).c_str()))
                 continue;
             DeckCard k1("K1");
-            k1.Integer(Cell(17, 1, r).c_str());
+            k1.Integer(CellText(17, 1, 1, r).c_str());
             RawCells(k1, 17, r, 2, 6);
             deck_.Card(k1);
         }
     }
 
     std::vector<std::string> landuses;
-    for (int r = 1; r <= Rows(8); r++)
-        landuses.push_back(Cell(8, 1, r));
+    for (int r = 1; r <= RowsHeld(8); r++)
+        landuses.push_back(CellText(8, 1, 1, r));
 
     rows = ScanRows(18);
     for (int r = 1; r <= rows; r++) {
         DeckCard l1("L1");
-        l1.Integer(Cell(18, 1, r).c_str());
+        l1.Integer(CellText(18, 1, 1, r).c_str());
         // A land use that is not in the table is written as 0, so that the
         // fields after it keep their places.
-        l1.Int(Position(landuses, Cell(18, 2, r), false));
+        l1.Int(Position(landuses, CellText(18, 2, 1, r), false));
         RawCells(l1, 18, r, 3, 14);
         deck_.Card(l1);
     }
@@ -451,29 +425,30 @@ void Writer::Printing()
     int in = ScanRows(21);
     int out = ScanRows(22);
     int nprnt = in + out;
-    long interv = Set(19, 15) ? 0 : Set(19, 16) ? 1 : DeckInteger(Value(19, 18).c_str());
+    long interv = Set(19, 15) ? 0 : Set(19, 16) ? 1 : DeckInteger(FieldText(19, 18).c_str());
     deck_.Card(DeckCard("M1").Int(nprnt).Int(interv));
     if (nprnt > 0) {
-        int limit = Rows(20);
+        int limit = RowsHeld(20);
         if (limit > ROWSCAN)
             limit = ROWSCAN;
         int ndet = 0;
-        while (ndet < limit && !DeckBlank(Cell(20, 1, ndet + 1).c_str()) && !DeckBlank(Cell(20, 2, ndet + 1).c_str()))
+        while (ndet < limit && !DeckBlank(CellText(20, 1, 1, ndet + 1).c_str()) &&
+               !DeckBlank(CellText(20, 2, 1, ndet + 1).c_str()))
             ndet++;
         if (ndet >= 1) {
             DeckCard m2("M2");
             m2.Int(ndet);
             for (int r = 1; r <= ndet; r++)
-                m2.Yymmdd(Cell(20, 1, r).c_str()).Yymmdd(Cell(20, 2, r).c_str());
+                m2.Yymmdd(CellText(20, 1, 1, r).c_str()).Yymmdd(CellText(20, 2, 1, r).c_str());
             deck_.Card(m2);
         } else {
             deck_.Line("M2 1 0 0");
         }
         DeckCard m3("M3");
         for (int r = 1; r <= out; r++)
-            m3.Field("-" + DeckIntegerText(Cell(22, 1, r).c_str()));
+            m3.Field("-" + DeckIntegerText(CellText(22, 1, 1, r).c_str()));
         for (int r = 1; r <= in; r++)
-            m3.Integer(Cell(21, 1, r).c_str());
+            m3.Integer(CellText(21, 1, 1, r).c_str());
         deck_.Card(m3);
     }
     int mdeep = ScanRows(23);
@@ -481,7 +456,7 @@ void Writer::Printing()
         DeckCard m4("M4");
         m4.Int(mdeep);
         for (int r = 1; r <= mdeep; r++)
-            m4.Integer(Cell(23, 1, r).c_str());
+            m4.Integer(CellText(23, 1, 1, r).c_str());
         deck_.Card(m4);
     }
 }
@@ -490,7 +465,7 @@ int Writer::Write(std::string *message)
 {
     std::string base = DeckBaseName(inputfilename);
     std::string deckname = base + ".RUN";
-    met_ = Value(1, 2);
+    met_ = FieldText(1, 2);
 
     deck_.Line("QL 1 0 8");
     deck_.Line("QM 7 20 21 30 40 50 60 70");
@@ -498,7 +473,7 @@ int Writer::Write(std::string *message)
     deck_.Assign(20, MetCompanionName(met_, ".MT1"));
     deck_.Assign(30, MetCompanionName(met_, ".MT2"));
     deck_.Line("$RUNOFF");
-    deck_.Titles(Value(1, 1).c_str());
+    deck_.Titles(FieldText(1, 1).c_str());
 
     if (!Control()) {
         if (message)

@@ -25,10 +25,6 @@
 
 namespace {
 
-// The rules read through the real control access: with a window the open
-// screen's controls, with window 0 the store.
-const EditaOps kWinOps = {GetControlValue, GrayField, UnGrayField};
-
 // The columns of a list of element numbers: as wide as six digits and a
 // little room, so that many columns show at once.
 void NarrowColumns(HWND list)
@@ -41,12 +37,6 @@ void NarrowColumns(HWND list)
     ReleaseDC(list, dc);
     if (ext.cx > 0)
         SendMessageA(list, LB_SETCOLUMNWIDTH, ext.cx + 12, 0);
-}
-
-void StartSibling(const char *program)
-{
-    std::string cmd = EditaSiblingCommand(program, inputfilename);
-    SmartWinExec(cmd.c_str(), SW_SHOWMAXIMIZED);
 }
 
 }  // namespace
@@ -87,7 +77,7 @@ void InitializeScreen(HWND hWnd, int s)
 
 void Gray_Display(HWND hWnd, int s, int control, int inst, char *value)
 {
-    EditbGrayRules(hWnd, s, control, inst, value, kWinOps);
+    EditbGrayRules(hWnd, s, control, inst, value, RuleWindowOps);
 }
 
 int CheckChar(HWND hWnd, int s, int control, char *value)
@@ -117,18 +107,13 @@ int CheckScreen(HWND hWnd, int s, int yesno, int *control, int *row)
 {
     bool rangeFailed = false;
     HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
-    EditaFailure f = EditbScreenCheck(
-        s == screen ? hWnd : 0, s, kWinOps,
+    RuleFailure f = EditbScreenCheck(
+        s == screen ? hWnd : 0, s, RuleWindowOps,
         [&] { return RangeCheckScreen(hWnd, s, yesno, control, row) != 0; }, &rangeFailed);
     SetCursor(old);
     if (rangeFailed)
         return 1;
-    if (!f.msg)
-        return 0;
-    *control = f.field;
-    *row = f.row;
-    HandleError(hWnd, s, f.msg, yesno, SI[s].curinst, control, row);
-    return 1;
+    return ReportFailure(hWnd, s, f, yesno, control, row);
 }
 
 void ExtraMenu(HWND hWnd, WPARAM wParam)

@@ -3,7 +3,6 @@
 #include "hooks.h"
 
 #include "hookhelpers.h"
-#include "runoffimport.h"
 #include "transportimport.h"
 
 #include <stdio.h>
@@ -20,7 +19,7 @@ void ReadDesc(int index, char *fname, char *desc)
         return;
     // The same title line as a runoff deck's; the framework's buffer holds
     // 256 bytes, a line gives at most 252.
-    snprintf(desc, 256, "%s", RunoffDeckDescription(fname).c_str());
+    snprintf(desc, 256, "%s", CardDeckDescription(fname).c_str());
 }
 
 void ImportFile(int index, char *fname)

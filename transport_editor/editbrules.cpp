@@ -7,7 +7,7 @@
 
 #include "deck.h"
 #include "eltypes.h"
-#include "metfile.h"
+#include "file.h"
 #include "pipefile.h"
 #include "rdfloma.h"
 #include "storage.h"
@@ -23,79 +23,14 @@ const int kMaxElements = 100;  // rows of the element grid the editor uses
 
 // --- The store ------------------------------------------------------------------
 
-bool Screen(int s) { return s >= 1 && s < MAXSCREENS; }
-bool Field(int s, int c) { return Screen(s) && c >= 1 && c < MAXCONTROLS; }
-
-std::string Value(int s, int c, int inst = 1)
-{
-    char b[MAXVALUE + 1] = "";
-    if (Field(s, c))
-        GetField(s, c, inst, b);
-    return b;
-}
-
-std::string Cell(int s, int c, int inst, int row)
-{
-    char b[MAXVALUE + 1] = "";
-    if (Field(s, c))
-        GetArrayField(s, c, inst, row, b);
-    return b;
-}
-
-void Store(int s, int c, int inst, const std::string &v)
-{
-    char b[MAXVALUE + 1];
-    snprintf(b, sizeof b, "%s", v.c_str());
-    if (Field(s, c))
-        SetField(s, c, inst, b);
-}
-
-void StoreCell(int s, int c, int inst, int row, const std::string &v)
-{
-    char b[MAXVALUE + 1];
-    snprintf(b, sizeof b, "%s", v.c_str());
-    if (Field(s, c))
-        SetArrayField(s, c, inst, row, b);
-}
-
-std::string Read(const EditaOps &ops, HWND hWnd, int s, int c, int inst)
-{
-    char b[MAXVALUE + 1] = "";
-    ops.read(hWnd, s, c, inst, b);
-    b[MAXVALUE] = 0;
-    return b;
-}
-
 // Every graying here sets the stored flag only.
-void Gray(int s, int c) { EditaStoreOps.gray(0, s, c); }
-void Ungray(int s, int c) { EditaStoreOps.ungray(0, s, c); }
+void Gray(int s, int c) { RuleStoreOps.gray(0, s, c); }
+void Ungray(int s, int c) { RuleStoreOps.ungray(0, s, c); }
 
 void Show(int s, bool on)
 {
-    if (Screen(s))
+    if (IsTableScreen(s))
         SI[s].display = on ? 1 : 0;
-}
-
-// The row count of a grid: n, never beyond the grid's row capacity.
-void Rows(int s, long n)
-{
-    if (!Screen(s))
-        return;
-    if (n > SI[s].maxrows)
-        n = SI[s].maxrows;
-    if (n < 0)
-        n = 0;
-    SI[s].nrows = (short)n;
-}
-
-// Rows 1..n of a grid that the store can hold.
-int Bounded(int s, long n)
-{
-    if (!Screen(s))
-        return 0;
-    if (n > SI[s].maxrows)
-        n = SI[s].maxrows;
-    return n < 0 ? 0 : (int)n;
 }
 
 // "begins with T": a set check box or radio button.
@@ -131,28 +66,9 @@ std::string Extension(const char *name)
 bool HasDot(const char *name) { return !Extension(name).empty(); }
 
 // A choice the field holds whole.
-bool Fits(int s, int c, const std::string &text) { return Field(s, c) && (int)text.size() <= SI[s].CI[c].length; }
-
-void Choices(int s, int c, std::initializer_list<const char *> texts)
+bool Fits(int s, int c, const std::string &text)
 {
-    if (!Field(s, c))
-        return;
-    ControlInfo &ci = SI[s].CI[c];
-    Freelist(&ci.combolist);
-    for (const char *t : texts)
-        addtolist(&ci.combolist, t, ci.length);
-}
-
-void Choice(int s, int c, const std::string &text)
-{
-    if (Field(s, c))
-        addtolist(&SI[s].CI[c].combolist, text.c_str(), SI[s].CI[c].length);
-}
-
-void EmptyChoices(int s, int c)
-{
-    if (Field(s, c))
-        Freelist(&SI[s].CI[c].combolist);
+    return IsTableField(s, c) && (int)text.size() <= SI[s].CI[c].length;
 }
 
 // --- The inflow rule --------------------------------------------------------------
@@ -182,33 +98,33 @@ void ClearPollutants()
 long InterfaceRule(const char *name)
 {
     int m = EditbReadInterfacePollutants(name);
-    EmptyChoices(4, 1);
+    ClearChoices(4, 1);
     for (int k = 0; k < m; k++)
-        Choice(4, 1, Trimmed(pollut[k]));
+        AddChoice(4, 1, Trimmed(pollut[k]));
 
-    long n = DeckInteger(Value(2, 7).c_str());
+    long n = DeckInteger(FieldText(2, 7).c_str());
     if (n > m)
         n = m;
     if (n > 4)
         n = 4;
     if (n > 0) {
-        Rows(4, n);
+        SetRowCount(4, n);
         Show(4, true);
         Ungray(4, 1);
-        bool other = !DeckSameText(Value(1, 2).c_str(), name);
-        for (int r = 1; r <= Bounded(4, n); r++) {
+        bool other = !DeckSameText(FieldText(1, 2).c_str(), name);
+        for (int r = 1; r <= RowsWithin(4, n); r++) {
             if (other)
-                StoreCell(4, 1, 1, r, "");
-            StoreCell(4, 2, 1, r, "");
-            StoreCell(4, 3, 1, r, "");
+                PutCell(4, 1, 1, r, "");
+            PutCell(4, 2, 1, r, "");
+            PutCell(4, 3, 1, r, "");
         }
         PollutantColumns(true);
     } else {
-        Rows(4, 1);
+        SetRowCount(4, 1);
         Show(4, false);
         PollutantColumns(false);
     }
-    if (Field(2, 7))
+    if (IsTableField(2, 7))
         SI[2].CI[7].max = m < 4 ? m : 4;
     m != 0 ? Ungray(2, 7) : Gray(2, 7);
     return n;
@@ -229,16 +145,16 @@ long FlomaRule(const char *name)
     if (n >= 1) {
         Gray(4, 1);
         Show(4, true);
-        Rows(4, n);
+        SetRowCount(4, n);
         PollutantColumns(true);
     } else {
         Show(4, false);
         PollutantColumns(false);
     }
-    for (int r = 1; r <= Bounded(4, n); r++) {
-        StoreCell(4, 1, 1, r, pollut[r - 1]);
-        StoreCell(4, 2, 1, r, cunit[r - 1]);
-        StoreCell(4, 3, 1, r, typeunit[r - 1]);
+    for (int r = 1; r <= RowsWithin(4, n); r++) {
+        PutCell(4, 1, 1, r, pollut[r - 1]);
+        PutCell(4, 2, 1, r, cunit[r - 1]);
+        PutCell(4, 3, 1, r, typeunit[r - 1]);
     }
     return n;
 }
@@ -263,7 +179,7 @@ void ControlRules(int control, const char *value)
     case 1:
         if (Set(value)) {
             Show(5, true);
-            Show(6, Number(Value(5, 4)) != 0);
+            Show(6, Number(FieldText(5, 4)) != 0);
         } else {
             Show(5, false);
             Show(6, false);
@@ -273,8 +189,8 @@ void ControlRules(int control, const char *value)
         if (Set(value)) {
             for (int s = 7; s <= 12; s++)
                 Show(s, true);
-            if (Set(Value(9, 7))) {
-                if (Number(Value(9, 2)) == 0)
+            if (Set(FieldText(9, 7))) {
+                if (Number(FieldText(9, 2)) == 0)
                     Show(11, false);
             } else {
                 Show(10, false);
@@ -289,7 +205,7 @@ void ControlRules(int control, const char *value)
         long n = DeckInteger(value);
         if (n > 0) {
             Show(4, true);
-            Rows(4, n > 4 ? 4 : n);
+            SetRowCount(4, n > 4 ? 4 : n);
             PollutantColumns(true);
         } else {
             Show(4, false);
@@ -305,9 +221,9 @@ void ControlRules(int control, const char *value)
 void TypeRule(int inst)
 {
     Ungray(13, 2);
-    for (int r = 1; r <= Bounded(3, SI[3].nrows); r++)
-        if (BeginsNoCase(Cell(3, 5, inst, r), "XSHAP")) {
-            Store(13, 2, 1, "T");
+    for (int r = 1; r <= RowsHeld(3); r++)
+        if (BeginsNoCase(CellText(3, 5, inst, r), "XSHAP")) {
+            PutField(13, 2, 1, "T");
             Gray(13, 2);
         }
 }
@@ -316,27 +232,27 @@ void TypeRule(int inst)
 // of the field's range maximum.
 long CountRows(int s, int c, long n)
 {
-    long cap = Field(s, c) ? (long)SI[s].CI[c].max : 0;
+    long cap = IsTableField(s, c) ? (long)SI[s].CI[c].max : 0;
     return n > cap ? cap : n;
 }
 
-void StudyAreaRules(HWND hWnd, int control, int inst, const char *value, const EditaOps &ops)
+void StudyAreaRules(HWND hWnd, int control, int inst, const char *value, const RuleOps &ops)
 {
     switch (control) {
     case 1: {
         long n = DeckInteger(value);
-        Rows(12, n <= 0 ? 1 : CountRows(9, 1, n));
+        SetRowCount(12, n <= 0 ? 1 : CountRows(9, 1, n));
         break;
     }
     case 2: {
         long n = DeckInteger(value);
         Show(11, false);
         if (n > 0) {
-            if (Set(Read(ops, hWnd, 9, 7, inst))) {
+            if (Set(RuleRead(ops, hWnd, 9, 7, inst))) {
                 Show(11, true);
-                Rows(11, CountRows(9, 2, n));
+                SetRowCount(11, CountRows(9, 2, n));
             } else {
-                Rows(11, 1);
+                SetRowCount(11, 1);
             }
         }
         break;
@@ -345,7 +261,7 @@ void StudyAreaRules(HWND hWnd, int control, int inst, const char *value, const E
         Show(11, false);
         if (Set(value)) {
             Show(10, true);
-            if (Number(Read(ops, hWnd, 9, 2, inst)) != 0)
+            if (Number(RuleRead(ops, hWnd, 9, 2, inst)) != 0)
                 Show(11, true);
         } else {
             Show(10, false);
@@ -398,29 +314,29 @@ void EditbFixedLists()
     Gray(4, 2);
     Gray(4, 3);
     EditbTypeList({});
-    Choices(12, 3, {"Single-F R", "Multi-F R", "Commercial", "Industrial", "U/P lands"});
-    Choices(12, 4, {"Metered", "No metered"});
-    Choices(12, 5, {"Thousand gal/mo", "Thousand cfs/mo", "Thousand m3/mo"});
-    Choices(12, 6, {"No", "Yes"});
+    SetChoices(12, 3, {"Single-F R", "Multi-F R", "Commercial", "Industrial", "U/P lands"});
+    SetChoices(12, 4, {"Metered", "No metered"});
+    SetChoices(12, 5, {"Thousand gal/mo", "Thousand cfs/mo", "Thousand m3/mo"});
+    SetChoices(12, 6, {"No", "Yes"});
     const char *months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     const char *days[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
     for (int r = 1; r <= 12; r++)
-        StoreCell(6, 1, SI[6].curinst, r, months[r - 1]);
+        PutCell(6, 1, SI[6].curinst, r, months[r - 1]);
     for (int r = 1; r <= 7; r++)
-        StoreCell(7, 1, SI[7].curinst, r, days[r - 1]);
+        PutCell(7, 1, SI[7].curinst, r, days[r - 1]);
     for (int s = 14; s <= 17; s++)
         SI[s].nrows = 0;
 }
 
 int EditbInflowList(const std::vector<std::string> &intfiles, const std::vector<std::string> &hpfiles)
 {
-    EmptyChoices(1, 2);
+    ClearChoices(1, 2);
     int n = 0;
     for (const auto *names : {&intfiles, &hpfiles}) {
         EditbMode want = names == &intfiles ? EDITB_INTERFACE : EDITB_FLOMA;
         for (const std::string &f : *names)
             if (EditbInflowMode(f.c_str()) == want && Fits(1, 2, f)) {
-                Choice(1, 2, f);
+                AddChoice(1, 2, f);
                 n++;
             }
     }
@@ -429,29 +345,29 @@ int EditbInflowList(const std::vector<std::string> &intfiles, const std::vector<
 
 void EditbTypeList(const std::vector<std::string> &pipefiles)
 {
-    EmptyChoices(3, 5);
+    ClearChoices(3, 5);
     // The fixed names in code order are the list's order.
     for (int code = 1; code <= 25; code++)
         if (*type_name(code))
-            Choice(3, 5, type_name(code));
+            AddChoice(3, 5, type_name(code));
     for (const std::string &f : pipefiles)
         if (PipeKindOf(f.c_str()) != PIPE_NONE && Fits(3, 5, f))
-            Choice(3, 5, f);
+            AddChoice(3, 5, f);
 }
 
 void EditbUnitChoices()
 {
-    if (!Field(12, 5))
+    if (!IsTableField(12, 5))
         return;
     MEMHANDLE &list = SI[12].CI[5].combolist;
     for (const char *u : {"Thousand gal/mo", "Thousand cfs/mo", "Thousand m3/mo"})
         while (delfromlist(&list, u))
             ;
-    if (BeginsNoCase(Value(2, 6), "T")) {
-        Choice(12, 5, "Thousand cfs/mo");
-        Choice(12, 5, "Thousand m3/mo");
+    if (BeginsNoCase(FieldText(2, 6), "T")) {
+        AddChoice(12, 5, "Thousand cfs/mo");
+        AddChoice(12, 5, "Thousand m3/mo");
     } else {
-        Choice(12, 5, "Thousand gal/mo");
+        AddChoice(12, 5, "Thousand gal/mo");
     }
 }
 
@@ -460,16 +376,16 @@ std::vector<std::string> EditbElementList(int s)
     std::vector<std::string> texts;
     if (s < 14 || s > 17)
         return texts;
-    EmptyChoices(s, 1);
-    int last = Bounded(3, kMaxElements);
+    ClearChoices(s, 1);
+    int last = RowsWithin(3, kMaxElements);
     for (int r = 1; r <= last; r++) {
-        std::string element = Cell(3, 1, 1, r);
+        std::string element = CellText(3, 1, 1, r);
         if (element.empty())
             break;
-        bool conduit = type_num(Cell(3, 5, 1, r).c_str()) <= 18;
+        bool conduit = type_num(CellText(3, 5, 1, r).c_str()) <= 18;
         if (conduit != (s == 17) || !Fits(s, 1, element))
             continue;
-        Choice(s, 1, element);
+        AddChoice(s, 1, element);
         texts.push_back(element);
     }
     return texts;
@@ -477,7 +393,7 @@ std::vector<std::string> EditbElementList(int s)
 
 // --- Graying -------------------------------------------------------------------------
 
-void EditbGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const EditaOps &ops)
+void EditbGrayRules(HWND hWnd, int screen, int control, int inst, const char *value, const RuleOps &ops)
 {
     if (!value)
         value = "";
@@ -498,7 +414,7 @@ void EditbGrayRules(HWND hWnd, int screen, int control, int inst, const char *va
         break;
     case 5:
         if (control == 4)
-            Show(6, (float)Number(value) != 0 && Set(Value(2, 1)));
+            Show(6, (float)Number(value) != 0 && Set(FieldText(2, 1)));
         break;
     case 9:
         StudyAreaRules(hWnd, control, inst, value, ops);
@@ -512,17 +428,17 @@ std::vector<std::string> EditbWarnings(int screen, int col, int inst, int row)
     if (row < 1)
         return texts;
     if (screen == 4 && col >= 6 && col <= 14) {
-        if (Number(Cell(4, 5, inst, row)) <= 1.0)
+        if (Number(CellText(4, 5, inst, row)) <= 1.0)
             texts.push_back("When Gravity is less than or equal to 1, additional parameters are not required");
     } else if (screen == 3) {
-        std::string type = Cell(3, 5, inst, row);
+        std::string type = CellText(3, 5, inst, row);
         bool hec2col = col == 6 || col == 7 || col == 9 || col == 10 || col == 12;
         if (hec2col && BeginsNoCase(type, "XHEC2"))
             texts.push_back("When TYPE is XHEC2???.PIP, this parameter is not required");
         if (col >= 6 && col <= 12 && BeginsNoCase(type, "XTANK"))
             texts.push_back("When TYPE is XTANK???.PIP, this parameter is not required");
     } else if (screen == 12 && col >= 14 && col <= 19) {
-        std::string land = Cell(12, 3, inst, row);
+        std::string land = CellText(12, 3, inst, row);
         for (const char *t : {"Commercial", "Industrial", "U/P lands"})
             if (DeckSameText(land.c_str(), t)) {
                 texts.push_back("When LAND is Commercial, Industrial or U/P lands, additional parameters are not required");
@@ -542,17 +458,17 @@ int InflowFileRule(const char *value)
 {
     std::string ext = Extension(value);
     if (DeckSameText(ext.c_str(), ".hp")) {
-        if (!MetFileOpens(FlomaCompanion(value, ".HP1")))
+        if (!bexists(FlomaCompanion(value, ".HP1").c_str()))
             return EDITB_MSG_INFLOW;
         // The pollutant list must open, and fit the editor's tables.
         char p[EDITB_POLLUTANTS][9], u[EDITB_POLLUTANTS][9], y[EDITB_POLLUTANTS][9];
         int n = 0;
         if (rdfloma(value, &n, p, u, y) != FLOMA_OK)
             return EDITB_MSG_INFLOW;
-        if (!MetFileOpens(FlomaCompanion(value, ".HP3")))
+        if (!bexists(FlomaCompanion(value, ".HP3").c_str()))
             return EDITB_MSG_INFLOW;
     } else if (DeckSameText(ext.c_str(), ".int")) {
-        if (!MetFileOpens(value))
+        if (!bexists(value))
             return EDITB_MSG_INFLOW;
         // A header the editor cannot read (cut short, or beyond its tables)
         // yields no pollutants and no locations: the file is reported too.
@@ -569,7 +485,7 @@ int InflowFileRule(const char *value)
 // passes.
 int UnitRule(bool us)
 {
-    std::string name = Value(1, 2);
+    std::string name = FieldText(1, 2);
     int fail = us ? EDITB_MSG_METRICFILE : EDITB_MSG_USFILE;
     if (EditbInflowMode(name.c_str()) == EDITB_INTERFACE) {
         int unit = getunit(name.c_str());
@@ -585,9 +501,9 @@ int UnitRule(bool us)
     return !line.empty() && line[0] == 'T' ? 0 : fail;
 }
 
-EditaFailure Fail(int msg, int field, int row)
+RuleFailure Fail(int msg, int field, int row)
 {
-    EditaFailure f;
+    RuleFailure f;
     f.msg = msg;
     f.field = field;
     f.row = row;
@@ -598,21 +514,21 @@ EditaFailure Fail(int msg, int field, int row)
 // none), at most 100.
 int ElementRows()
 {
-    int last = Bounded(3, kMaxElements);
+    int last = RowsWithin(3, kMaxElements);
     for (int r = 1; r <= last; r++)
-        if (DeckBlank(Cell(3, 1, 1, r).c_str()))
+        if (DeckBlank(CellText(3, 1, 1, r).c_str()))
             return r - 1;
     return last;
 }
 
-EditaFailure ElementTypes()
+RuleFailure ElementTypes()
 {
     nshape = 0;
     for (int k = 1; k <= MAX_USER_SHAPES; k++)
         shape[k].clear();
     int rows = ElementRows();
     for (int r = 1; r <= rows; r++) {
-        std::string type = Cell(3, 5, 1, r);
+        std::string type = CellText(3, 5, 1, r);
         if (DeckBlank(type.c_str()))
             return Fail(EDITB_MSG_NOTYPE, 5, r);
         if (!BeginsNoCase(type, "XSHAP") || shape_index(type.c_str()))
@@ -621,20 +537,20 @@ EditaFailure ElementTypes()
             return Fail(EDITB_MSG_SHAPES, 5, r);
         shape[++nshape] = type;
     }
-    return EditaFailure();
+    return RuleFailure();
 }
 
-EditaFailure ParticleSizes()
+RuleFailure ParticleSizes()
 {
-    for (int r = 1; r <= Bounded(4, SI[4].nrows); r++)
-        if (Number(Cell(4, 14, 1, r)) > Number(Cell(4, 12, 1, r)))
+    for (int r = 1; r <= RowsHeld(4); r++)
+        if (Number(CellText(4, 14, 1, r)) > Number(CellText(4, 12, 1, r)))
             return Fail(EDITB_MSG_MAXSIZE, 14, r);
-    return EditaFailure();
+    return RuleFailure();
 }
 
 // The storm's start against the FLOMA hydrograph times (screen 4 of its
 // saved input, in hours).
-EditaFailure FlomaTimes(HWND hWnd, const EditaOps &ops, const std::string &name)
+RuleFailure FlomaTimes(HWND hWnd, const RuleOps &ops, const std::string &name)
 {
     std::vector<std::string> times;
     FlomaColumn(name.c_str(), 4, 79, &times);
@@ -646,31 +562,31 @@ EditaFailure FlomaTimes(HWND hWnd, const EditaOps &ops, const std::string &name)
         if (v > smax)
             smax = v;
     }
-    double start = Number(Read(ops, hWnd, 1, 7, SI[1].curinst));
+    double start = Number(RuleRead(ops, hWnd, 1, 7, SI[1].curinst));
     if (start < smin)
         return Fail(EDITB_MSG_BEFOREFLOMA, 7, 0);
     if (start > smax)
         return Fail(EDITB_MSG_AFTERFLOMA, 7, 0);
-    return EditaFailure();
+    return RuleFailure();
 }
 
 // Every inlet of the inflow file is an element of the element grid: FLOMA
 // inlets compared as texts, interface locations as numbers.
-EditaFailure Inlets()
+RuleFailure Inlets()
 {
-    std::string name = Value(1, 2);
-    int rows = Bounded(3, SI[3].nrows < 1 ? 1 : SI[3].nrows);
+    std::string name = FieldText(1, 2);
+    int rows = RowsWithin(3, SI[3].nrows < 1 ? 1 : SI[3].nrows);
     if (EditbInflowMode(name.c_str()) == EDITB_FLOMA) {
         std::vector<std::string> ids;
         FlomaColumn(name.c_str(), 2, 79, &ids);
         for (const std::string &id : ids) {
             bool found = false;
             for (int r = 1; r <= rows && !found; r++)
-                found = Cell(3, 1, 1, r) == id;
+                found = CellText(3, 1, 1, r) == id;
             if (!found)
                 return Fail(EDITB_MSG_FLOMAINLETS, 1, 1);
         }
-        return EditaFailure();
+        return RuleFailure();
     }
     long ids[INT_MAX_LOCATIONS];
     int n = 0;
@@ -679,11 +595,11 @@ EditaFailure Inlets()
     for (int i = 0; i < n; i++) {
         bool found = false;
         for (int r = 1; r <= rows && !found; r++)
-            found = DeckInteger(Cell(3, 1, 1, r).c_str()) == ids[i];
+            found = DeckInteger(CellText(3, 1, 1, r).c_str()) == ids[i];
         if (!found)
             return Fail(EDITB_MSG_RUNOFFINLETS, 1, 1);
     }
-    return EditaFailure();
+    return RuleFailure();
 }
 
 }  // namespace
@@ -699,20 +615,20 @@ int EditbFieldRule(int s, int control, int inst, const char *value)
         return InflowFileRule(value);
     }
     if (s == 1 && control == 6)
-        return EditaStartDateValid(value) ? 0 : EDITB_MSG_STORMDATE;
+        return StartDateValid(value) ? 0 : EDITB_MSG_STORMDATE;
     if (s == 2 && (control == 5 || control == 6) && Set(value))
         return UnitRule(control == 5);
     return -1;
 }
 
-EditaFailure EditbScreenCheck(HWND hWnd, int s, const EditaOps &ops, const std::function<bool()> &rangeCheck,
-                              bool *rangeFailed)
+RuleFailure EditbScreenCheck(HWND hWnd, int s, const RuleOps &ops, const std::function<bool()> &rangeCheck,
+                             bool *rangeFailed)
 {
     *rangeFailed = false;
     // A screen out of the sequence goes into no deck: nothing of it is checked.
-    if (!Screen(s) || SI[s].display == 0)
-        return EditaFailure();
-    EditaFailure f;
+    if (!IsTableScreen(s) || SI[s].display == 0)
+        return RuleFailure();
+    RuleFailure f;
     if (s == 3)
         f = ElementTypes();
     else if (s == 4)
@@ -721,10 +637,10 @@ EditaFailure EditbScreenCheck(HWND hWnd, int s, const EditaOps &ops, const std::
         return f;
     if (rangeCheck && rangeCheck()) {
         *rangeFailed = true;
-        return EditaFailure();
+        return RuleFailure();
     }
     if (s == 1) {
-        std::string name = Read(ops, hWnd, 1, 2, SI[1].curinst);
+        std::string name = RuleRead(ops, hWnd, 1, 2, SI[1].curinst);
         if (!HasDot(name.c_str()))
             return Fail(EDITB_MSG_FILENAME, 2, 0);
         if (EditbInflowMode(name.c_str()) == EDITB_FLOMA)
@@ -732,5 +648,5 @@ EditaFailure EditbScreenCheck(HWND hWnd, int s, const EditaOps &ops, const std::
     } else if (s == 3) {
         return Inlets();
     }
-    return EditaFailure();
+    return RuleFailure();
 }

@@ -4,7 +4,7 @@
 // the field and screen checks.
 //
 // The hooks of editb.cpp call these with the real control access; with
-// window 0 (and EditaStoreOps) they act on the value store alone, which is how
+// window 0 (and RuleStoreOps) they act on the value store alone, which is how
 // the graying pass, the batch run and the tests use them.  Every graying of
 // these rules sets the stored flag only: the fields concerned lie on other
 // screens than the one the user works in, and show the flag when they open.
@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "editarules.h"  // EditaOps, EditaStoreOps, EditaFailure
 #include "rdrunoff.h"
+#include "rulekit.h"
 #include "wintypes.h"
 
 // --- The inflow file (1,2) ----------------------------------------------------
@@ -87,7 +87,7 @@ std::vector<std::string> EditbElementList(int s);
 // Gray_Display hook).  Only the rules of screen 9 read the other field
 // through ops (with hWnd: from the open screen).
 void EditbGrayRules(HWND hWnd, int screen, int control, int inst, const char *value,
-                    const EditaOps &ops);
+                    const RuleOps &ops);
 
 // The advisory texts for entering cell (row, col) of grid `screen`, instance
 // `inst` (each shown in a box captioned "WARNING"); reads the store.
@@ -124,7 +124,7 @@ int EditbFieldRule(int s, int control, int inst, const char *value);
 // the sequence passes without any check.  (1,2) and (1,7) are read through
 // ops with hWnd (the open screen's window, or 0 for the store).  The result
 // names the failure (msg 0: none of the editor's own checks failed).
-EditaFailure EditbScreenCheck(HWND hWnd, int s, const EditaOps &ops,
-                              const std::function<bool()> &rangeCheck, bool *rangeFailed);
+RuleFailure EditbScreenCheck(HWND hWnd, int s, const RuleOps &ops,
+                             const std::function<bool()> &rangeCheck, bool *rangeFailed);
 
 #endif

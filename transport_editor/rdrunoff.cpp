@@ -2,7 +2,7 @@
 // pollutants, unit system, time span and time steps).
 #include "rdrunoff.h"
 
-#include "metfile.h"
+#include "lebytes.h"
 #include "strutil.h"
 
 #include <ctype.h>
@@ -210,7 +210,7 @@ bool IntSource::Int32(int32_t *v)
     unsigned char b[4];
     if (!Read(b, 4))
         return false;
-    *v = MetInt32(b);
+    *v = LeInt32(b);
     return true;
 }
 
@@ -219,7 +219,7 @@ bool IntSource::Float32(float *v)
     unsigned char b[4];
     if (!Read(b, 4))
         return false;
-    *v = MetFloat32(b);
+    *v = LeFloat32(b);
     return true;
 }
 
@@ -252,7 +252,7 @@ int IntReadHeader(IntSource &s, IntHeader *h, IntUpTo upto, int maxqual)
         if (h->named())
             h->names.emplace_back((const char *)b, 10);
         else
-            h->ids.push_back(MetInt32(b));
+            h->ids.push_back(LeInt32(b));
     }
     if (upto == INT_UPTO_IDS)
         return 1;
@@ -507,9 +507,9 @@ int IntStepReader::ReadStep(int from, int count)
     // prefetch reaches across the pages between the steps.
     if (src_.Left() >= 4 * each)
         src_.Prefetch(src_.Pos() + 3 * each + 8);
-    jday_ = MetInt32(p + 8);
-    tmday_ = MetFloat32(p + 12);
-    delta_ = MetFloat32(p + 16);
+    jday_ = LeInt32(p + 8);
+    tmday_ = LeFloat32(p + 12);
+    delta_ = LeFloat32(p + 16);
     vals_ = p + 20 + (size_t)from * 4 * per_;
     nvals_ = (size_t)count * per_;
     loc0_ = from;
@@ -547,7 +547,7 @@ int IntStepReader::Peek(int i, float *delta, float *flow)
     unsigned char d[4], q[4];
     if (!src_.ReadAt(here + 8 + 8, d, 4) || !src_.ReadAt(here + 8 + 12 + i * h_.LocationBytes(), q, 4))
         return INT_SHORT;
-    *delta = MetFloat32(d);
-    *flow = MetFloat32(q);
+    *delta = LeFloat32(d);
+    *flow = LeFloat32(q);
     return 1;
 }

@@ -44,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "metfile.h"
+#include "lebytes.h"
 
 // Limits of the readers.
 #define INT_MAX_LOCATIONS 100         // location ids and flows
@@ -129,8 +129,8 @@ private:
     uint64_t filepos_ = 0;                         // where the file stands
 };
 
-// Integers and reals are decoded and encoded with MetInt32, MetFloat32,
-// MetPutInt32 and MetPutFloat32 (metfile.h), the same little-endian layout.
+// Integers and reals are decoded and encoded with LeInt32, LeFloat32,
+// LePutInt32 and LePutFloat32 (lebytes.h), the same little-endian layout.
 
 // --- The header ---------------------------------------------------------------
 
@@ -289,7 +289,7 @@ private:
         if (i < loc0_ || k >= per_)
             return 0.0f;
         size_t at = (size_t)(i - loc0_) * per_ + k;
-        return at < nvals_ ? MetFloat32(vals_ + 4 * at) : 0.0f;
+        return at < nvals_ ? LeFloat32(vals_ + 4 * at) : 0.0f;
     }
     int Start(int rc);
     int ReadStep(int from, int count);

@@ -21,35 +21,12 @@ namespace {
 // Longest scan of the element grid.
 const int ELEMENTS = 100;
 
-bool HasField(int s, int c) { return s >= 1 && s < MAXSCREENS && c >= 1 && c < MAXCONTROLS && c <= SI[s].ncontrols; }
-
-std::string Value(int s, int c)
-{
-    char buf[MAXVALUE + 1] = "";
-    if (HasField(s, c))
-        GetField(s, c, 1, buf);
-    return buf;
-}
-
-std::string Cell(int s, int c, int r)
-{
-    char buf[MAXVALUE + 1] = "";
-    if (HasField(s, c))
-        GetArrayField(s, c, 1, r, buf);
-    return buf;
-}
+// The deck takes only the fields a screen has now: a saved input file may
+// have given a screen fewer fields than its definition.
+std::string Value(int s, int c) { return IsScreenField(s, c) ? FieldText(s, c) : std::string(); }
+std::string Cell(int s, int c, int r) { return IsScreenField(s, c) ? CellText(s, c, 1, r) : std::string(); }
 
 bool Set(int s, int c) { return DeckFlag(Value(s, c).c_str()); }
-
-// A count of rows of screen s: never below 0, never beyond what the screen
-// holds.
-int Bounded(int s, long n)
-{
-    long most = s >= 1 && s < MAXSCREENS && SI[s].maxrows > 0 ? SI[s].maxrows : 0;
-    return (int)(n < 0 ? 0 : n > most ? most : n);
-}
-
-int Rows(int s) { return s >= 1 && s < MAXSCREENS ? Bounded(s, SI[s].nrows) : 0; }
 
 std::string TrimEnd(const std::string &t)
 {
@@ -67,7 +44,7 @@ bool BeginsNoCase(const std::string &text, const char *head)
 // number of blanks only is none), at most 100.
 int ElementRows()
 {
-    int last = Bounded(3, ELEMENTS);
+    int last = RowsWithin(3, ELEMENTS);
     for (int r = 1; r <= last; r++)
         if (DeckBlank(Cell(3, 1, r).c_str()))
             return r - 1;
@@ -164,7 +141,7 @@ bool Writer::Floma()
 
 void Writer::Opening()
 {
-    bool transfer = Rows(14) > 0;
+    bool transfer = RowsHeld(14) > 0;
     deck_.Line(transfer ? "QL 1 8 9" : "QL 1 8 0");
     deck_.Line("QM 7 1 2 3 10 11 12 13");
     if (!floma_)
@@ -177,13 +154,13 @@ void Writer::Opening()
 
 void Writer::Control()
 {
-    npoll_ = SI[4].display != 0 ? Rows(4) : 0;
+    npoll_ = SI[4].display != 0 ? RowsHeld(4) : 0;
     deck_.Card(DeckCard("B1")
                    .Integer(Value(1, 8).c_str())
                    .Int(floma_ ? hp1_.ninput : 0)
-                   .Int(Rows(15))
-                   .Int(Rows(16))
-                   .Int(Rows(14))
+                   .Int(RowsHeld(15))
+                   .Int(RowsHeld(16))
+                   .Int(RowsHeld(14))
                    .Int(Set(13, 1) ? 0 : 1)
                    .Int(npoll_)
                    .Integer(Value(1, 9).c_str())
@@ -296,26 +273,26 @@ bool Writer::Pollutants()
 
 void Writer::Lists()
 {
-    if (Rows(14) > 0) {
+    if (RowsHeld(14) > 0) {
         DeckCard h1("H1");
-        for (int r = 1; r <= Rows(14); r++)
+        for (int r = 1; r <= RowsHeld(14); r++)
             h1.Field(TrimEnd(Cell(14, 1, r)));
         deck_.Card(h1);
     }
     if (floma_ && hp1_.hasCard)
         deck_.Line(hp1_.card);
-    if (Rows(17) > 0) {
+    if (RowsHeld(17) > 0) {
         DeckCard i2("I2");
-        i2.Int(Rows(17));
-        for (int r = 1; r <= Rows(17); r++)
+        i2.Int(RowsHeld(17));
+        for (int r = 1; r <= RowsHeld(17); r++)
             i2.Field(TrimEnd(Cell(17, 1, r)));
         deck_.Card(i2);
     }
     for (int s : {15, 16}) {
-        if (Rows(s) == 0)
+        if (RowsHeld(s) == 0)
             continue;
         DeckCard j(s == 15 ? "J1" : "J2");
-        for (int r = 1; r <= Rows(s); r++)
+        for (int r = 1; r <= RowsHeld(s); r++)
             j.Field(TrimEnd(Cell(s, 1, r)));
         deck_.Card(j);
     }
@@ -375,7 +352,7 @@ void Writer::ProcessFlows()
 {
     if (!Set(9, 7))
         return;
-    int npf = Bounded(11, DeckInteger(Value(9, 2).c_str()));
+    int npf = RowsWithin(11, DeckInteger(Value(9, 2).c_str()));
     for (int r = 1; r <= npf; r++) {
         DeckCard p1("P1");
         p1.Raw(Cell(11, 1, r).c_str());
@@ -387,7 +364,7 @@ void Writer::ProcessFlows()
 
 void Writer::Subareas()
 {
-    int ktnum = Bounded(12, DeckInteger(Value(9, 1).c_str()));
+    int ktnum = RowsWithin(12, DeckInteger(Value(9, 1).c_str()));
     for (int r = 1; r <= ktnum; r++) {
         DeckCard q1("Q1");
         q1.Integer(Cell(12, 1, r).c_str()).Raw(Cell(12, 2, r).c_str());

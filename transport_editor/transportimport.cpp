@@ -4,7 +4,7 @@
 #include "deck.h"
 #include "editbrules.h"
 #include "eltypes.h"
-#include "metfile.h"
+#include "file.h"
 #include "storage.h"
 
 #include <stdio.h>
@@ -18,25 +18,10 @@ const std::vector<CardRatioRule> CardTransportRatios = {{{"E1", {6, 7, 8, 9, 10,
 
 namespace {
 
-// Card codes of the keys that the formula does not give.
-const int CODE_QL = 1, CODE_QM = 2, CODE_ASSIGN = 3, CODE_ANUM = 4, CODE_NOQUOTE = 5, CODE_TRANSPORT = 6,
-          CODE_END = 9999;
 const int CODE_B1 = 709;
 
 const char kPipeNote[] = "Couldn't import user-defined pipe";
 const char kNoInterface[] = "Runoff interface file is not found";
-
-const std::vector<ImportKeyCode> kSpecial = {
-    {"QL", CODE_QL},           {"QM", CODE_QM},             {"@", CODE_ASSIGN},        {"$ANUM", CODE_ANUM},
-    {"$NOQUOTE", CODE_NOQUOTE}, {"$TRANSPORT", CODE_TRANSPORT}, {"$ENDPROGRAM", CODE_END}};
-
-// A row count from a card: never below 0, never beyond the screen.
-void SetRows(int s, long n)
-{
-    if (s < 1 || s >= MAXSCREENS)
-        return;
-    SI[s].nrows = (short)(n < 0 ? 0 : n > ImportMaxRows(s) ? ImportMaxRows(s) : n);
-}
 
 std::string Count(long n)
 {
@@ -51,26 +36,14 @@ std::string TrimEnd(const std::string &t)
     return end == std::string::npos ? std::string() : t.substr(0, end + 1);
 }
 
-struct Coded {
-    int code;
-    const char *text;
-};
-const char *TextOf(long code, const std::vector<Coded> &table)
-{
-    for (const Coded &c : table)
-        if (c.code == code)
-            return c.text;
-    return "";
-}
-
-const std::vector<Coded> kLandUse = {
+const std::vector<ImportCoded> kLandUse = {
     {1, "Single-F R"}, {2, "Multi-F R"}, {3, "Commercial"}, {4, "Industrial"}, {5, "U/P lands"}};
-const std::vector<Coded> kMetering = {{1, "Metered"}, {2, "No metered"}};
-const std::vector<Coded> kNoYes = {{0, "No"}, {1, "Yes"}};
+const std::vector<ImportCoded> kMetering = {{1, "Metered"}, {2, "No metered"}};
+const std::vector<ImportCoded> kNoYes = {{0, "No"}, {1, "Yes"}};
 
 bool DefaultLookup(const std::string &name)
 {
-    if (!MetFileOpens(name))
+    if (!bexists(name.c_str()))
         return false;
     EditbReadInterfacePollutants(name.c_str());
     return true;
@@ -79,7 +52,7 @@ bool DefaultLookup(const std::string &name)
 class Importer : CardImport {
 public:
     Importer(CardReader &deck, EditbInterfaceLookup lookup)
-        : CardImport(deck, kSpecial), lookup_(lookup ? lookup : DefaultLookup)
+        : CardImport(deck, "$TRANSPORT"), lookup_(lookup ? lookup : DefaultLookup)
     {
     }
     int Run(std::string &errmsg, bool *unended);
@@ -113,7 +86,6 @@ private:
     std::string interface_;
     std::vector<std::string> names_;
     bool transport_ = false;
-    bool end_ = false;
     bool b1_ = false;
     bool pipes_ = false;
     int highest_ = 0;
@@ -137,7 +109,7 @@ int Importer::Group(int s, long count, const std::function<void(int r)> &fill)
                 ;
             return r;
         }
-        if (r >= ImportMaxRows(s)) {
+        if (r >= MaxRows(s)) {
             Unexpected();
             return r;
         }
@@ -177,14 +149,14 @@ void Importer::B1()
 {
     b1_ = true;
     Text(1, 8, 1);
-    SetRows(15, deck_.get_value(3));
-    SetRows(16, deck_.get_value(4));
-    SetRows(14, deck_.get_value(5));
+    SetRowCount(15, deck_.get_value(3));
+    SetRowCount(16, deck_.get_value(4));
+    SetRowCount(14, deck_.get_value(5));
     Flag(13, 1, deck_.get_value(6) != 1);
     Text(2, 7, 7);
     npoll_ = deck_.get_value(7);
     if (npoll_ > 0)
-        SetRows(4, npoll_);
+        SetRowCount(4, npoll_);
     Text(1, 9, 8);
     std::string date = deck_.get_ch_item(9);
     date.erase(0, date.find_first_not_of(' ') == std::string::npos ? date.size() : date.find_first_not_of(' '));
@@ -236,7 +208,7 @@ void Importer::Pollutants()
 // The rows of list screen s from the card's fields, from field `first` on.
 void Importer::List(int s, int first)
 {
-    int n = SI[s].nrows < ImportMaxRows(s) ? SI[s].nrows : ImportMaxRows(s);
+    int n = RowsHeld(s);
     for (int r = 1; r <= n; r++)
         TextCell(s, 1, r, first + r - 1);
 }
@@ -287,12 +259,12 @@ void Importer::Subareas()
     q1rows_ = Group(12, n1_ ? subareas_ : ALL, [this, metric](int r) {
         TextCell(12, 1, r, 1);
         TextCell(12, 2, r, 2);
-        ImportPutCell(12, 3, r, TextOf(deck_.get_value(3), kLandUse));
-        ImportPutCell(12, 4, r, TextOf(deck_.get_value(4), kMetering));
+        ImportPutCell(12, 3, r, ImportCodeText(deck_.get_value(3), kLandUse, ""));
+        ImportPutCell(12, 4, r, ImportCodeText(deck_.get_value(4), kMetering, ""));
         // Code 0 is the unit system's own volume unit.
         long unit = deck_.get_value(5);
         ImportPutCell(12, 5, r, unit == 0 ? (metric ? "Thousand m3/mo" : "Thousand gal/mo") : unit == 1 ? "Thousand cfs/mo" : "");
-        ImportPutCell(12, 6, r, TextOf(deck_.get_value(6), kNoYes));
+        ImportPutCell(12, 6, r, ImportCodeText(deck_.get_value(6), kNoYes, ""));
         for (int c = 7; c <= 19; c++)
             NumberCell(12, c, r, c);
     });
@@ -302,33 +274,23 @@ void Importer::Handle()
 {
     const std::string &k = key_;
     switch (code_) {
-    case CODE_QL:
+    case CARD_QL:
         hasunit_ = true;
         unit_ = deck_.get_value(2);
         return;
-    case CODE_QM:
-    case CODE_NOQUOTE:
+    case CARD_QM:
+    case CARD_NOQUOTE:
         return;
-    case CODE_ASSIGN:
+    case CARD_ASSIGN:
         Assign();
         return;
-    case CODE_ANUM:
-        Fail(code_, "Alphanumeric label is not supported");
-        return;
-    case CODE_TRANSPORT:
+    case CARD_BLOCK:
         Transport();
         return;
-    case CODE_END:
-        end_ = true;
-        return;
     }
-    if (k.size() != 2) {
-        Unexpected();
+    if (SharedCard())
         return;
-    }
-    if (k == "A1") {
-        Titles(1, 1);
-    } else if (k == "B0" || k == "I1" || k == "R1") {
+    if (k == "B0" || k == "I1" || k == "R1") {
         // Nothing of the screens.
     } else if (k == "B1") {
         B1();
@@ -351,14 +313,14 @@ void Importer::Handle()
     } else if (k == "H1") {
         List(14, 1);
     } else if (k == "I2") {
-        SetRows(17, deck_.get_value(1));
+        SetRowCount(17, deck_.get_value(1));
         List(17, 2);
     } else if (k == "J1") {
         List(15, 1);
     } else if (k == "J2") {
         List(16, 1);
     } else if (k == "K1") {
-        for (long f = 1; f <= npoll_ + 4 && ImportHasField(5, (int)f); f++)
+        for (long f = 1; f <= npoll_ + 4 && IsScreenField(5, (int)f); f++)
             Number(5, (int)f, (int)f);
     } else if (k == "K2") {
         for (int r = 1; r <= 12; r++)
@@ -390,7 +352,7 @@ int Importer::Run(std::string &errmsg, bool *unended)
 {
     while (result_ == 0 && !end_ && Next()) {
         // Before the transport block: only the opening lines count.
-        if (!transport_ && code_ > CODE_TRANSPORT)
+        if (!transport_ && code_ > CARD_BLOCK)
             continue;
         if (code_ < highest_) {
             Fail(IMPORT_ORDER, "Data cards in wrong order");

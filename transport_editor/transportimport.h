@@ -16,10 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "cardimport.h"  // IMPORT_NOMEMORY, IMPORT_ORDER, IMPORT_NOB1, IMPORT_NODECK
 #include "cardread.h"
 
-// Results of Import_Editb besides 0 (imported), those of cardimport.h and
+// Results of Import_Editb besides 0 (imported), those of cardread.h and
 // the card code of the card that failed.  IMPORT_ORDER (-1) also stands for
 // a deck whose user-defined pipes were skipped ("Couldn't import
 // user-defined pipe") when nothing else failed.

@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     std::string text((const char *)data, size);
     datetojul(text.c_str());
-    EditaStartDateValid(text.c_str());
-    EditaEndDateValid(text.c_str());
+    StartDateValid(text.c_str());
+    EndDateValid(text.c_str());
     bmemfiles(false);
     return 0;
 }

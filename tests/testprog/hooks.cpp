@@ -34,13 +34,6 @@ void Log(HWND hWnd, const char *fmt, ...)
     hooklog.push_back(line);
     hookwindows.push_back(hWnd);
 }
-
-void SetChoices(int s, int c, std::initializer_list<const char *> texts)
-{
-    Freelist(&SI[s].CI[c].combolist);
-    for (const char *t : texts)
-        addtolist(&SI[s].CI[c].combolist, t, SI[s].CI[c].length);
-}
 }  // namespace
 
 void ClearHookLog()

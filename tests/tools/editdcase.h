@@ -128,7 +128,7 @@ inline bool EditdApplyCase(const std::string &text, std::string *error)
         if (typed) {
             if (r > 0)
                 return fail("a typed field is no row");
-            EditdGrayRules(0, s, c, k, value.c_str(), EditdStoreOps);
+            EditdGrayRules(0, s, c, k, value.c_str(), RuleStoreOps);
         }
         if (!Put(s, c, k, r, value))
             return fail("no such field, pass or row");

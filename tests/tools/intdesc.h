@@ -45,7 +45,7 @@
 #include <vector>
 
 #include "daynum.h"
-#include "metfile.h"
+#include "lebytes.h"
 #include "rdrunoff.h"
 
 struct IntDesc {
@@ -89,14 +89,14 @@ inline std::string Fixed(const std::string &s, size_t n)
 inline std::string I32(int32_t v)
 {
     unsigned char b[4];
-    MetPutInt32(b, v);
+    LePutInt32(b, v);
     return std::string((const char *)b, 4);
 }
 
 inline std::string F32(float v)
 {
     unsigned char b[4];
-    MetPutFloat32(b, v);
+    LePutFloat32(b, v);
     return std::string((const char *)b, 4);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "lebytes.h"
 #include "metfile.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::string Ints(const std::vector<int32_t> &v)
 {
     std::string b(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutInt32((unsigned char *)&b[4 * i], v[i]);
+        LePutInt32((unsigned char *)&b[4 * i], v[i]);
     return b;
 }
 
@@ -61,7 +62,7 @@ std::string Reals(const std::vector<float> &v)
 {
     std::string b(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutFloat32((unsigned char *)&b[4 * i], v[i]);
+        LePutFloat32((unsigned char *)&b[4 * i], v[i]);
     return b;
 }
 

@@ -10,7 +10,7 @@
 #include "femsgs.h"
 #include "globals.h"
 #include "menus.h"
-#include "metfile.h"
+#include "lebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ std::string Ints(std::vector<int32_t> v)
 {
     std::string out(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutInt32((unsigned char *)&out[i * 4], v[i]);
+        LePutInt32((unsigned char *)&out[i * 4], v[i]);
     return out;
 }
 
@@ -36,7 +36,7 @@ std::string Reals(std::vector<float> v)
 {
     std::string out(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutFloat32((unsigned char *)&out[i * 4], v[i]);
+        LePutFloat32((unsigned char *)&out[i * 4], v[i]);
     return out;
 }
 

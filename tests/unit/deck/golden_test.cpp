@@ -8,6 +8,7 @@
 #include "editarules.h"
 #include "globals.h"
 #include "init.h"
+#include "lebytes.h"
 #include "metfile.h"
 #include "ronescr.h"
 #include "runoffimport.h"
@@ -60,7 +61,7 @@ std::string Ints(std::vector<int32_t> v)
 {
     std::string out(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutInt32((unsigned char *)&out[i * 4], v[i]);
+        LePutInt32((unsigned char *)&out[i * 4], v[i]);
     return out;
 }
 
@@ -68,7 +69,7 @@ std::string Reals(std::vector<float> v)
 {
     std::string out(v.size() * 4, '\0');
     for (size_t i = 0; i < v.size(); i++)
-        MetPutFloat32((unsigned char *)&out[i * 4], v[i]);
+        LePutFloat32((unsigned char *)&out[i * 4], v[i]);
     return out;
 }
 
@@ -128,24 +129,9 @@ protected:
         snprintf(inputfilename, sizeof inputfilename, "%s.inp", name.c_str());
         ASSERT_NE("", Value(1, 2)) << "no values read from " << name;
     }
-    static std::string Value(int s, int c)
-    {
-        char buf[512] = "";
-        GetField(s, c, 1, buf);
-        return buf;
-    }
-    static void Put(int s, int c, const char *v)
-    {
-        char buf[512];
-        snprintf(buf, sizeof buf, "%s", v);
-        SetField(s, c, 1, buf);
-    }
-    static void PutCell(int s, int c, int r, const char *v)
-    {
-        char buf[512];
-        snprintf(buf, sizeof buf, "%s", v);
-        SetArrayField(s, c, 1, r, buf);
-    }
+    static std::string Value(int s, int c) { return FieldText(s, c); }
+    static void Put(int s, int c, const char *v) { PutField(s, c, 1, v); }
+    static void PutCell(int s, int c, int r, const char *v) { ::PutCell(s, c, 1, r, v); }
     // Writes the deck; its lines (without line ends) in `lines`.
     int Write(std::vector<std::string> *lines, std::string *message = nullptr)
     {
@@ -208,7 +194,7 @@ void GrayAll()
                 continue;
             char v[MAXVALUE + 1] = "";
             GetField(s, c, 1, v);
-            EditaGrayRules(0, s, c, 1, v, EditaStoreOps);
+            EditaGrayRules(0, s, c, 1, v, RuleStoreOps);
         }
     }
 }

@@ -65,13 +65,13 @@ HWND const kScreen = (HWND)1;
 void ControlRead(HWND h, int s, int c, int inst, char *v)
 {
     if (!h)
-        EditdStoreOps.read(h, s, c, inst, v);
+        RuleStoreOps.read(h, s, c, inst, v);
     else
         snprintf(v, 256, "%s", controls[{s, c}].c_str());
 }
-int ControlSelected(HWND h, int s, int) { return h ? atoi(controls[{s, 1}].c_str()) : -1; }
-const EditdOps kOpenOps = {ControlRead, EditdStoreOps.gray, EditdStoreOps.ungray, EditdStoreOps.show,
-                           ControlSelected};
+int ControlSelected(HWND h, int s, int, int *, int) { return h ? atoi(controls[{s, 1}].c_str()) : -1; }
+const RuleOps kOpenOps = {ControlRead, RuleStoreOps.gray, RuleStoreOps.ungray,
+                          RuleStoreOps.show, ControlSelected, RuleStoreOps.listcontrol};
 
 class EditdChecks : public EditdStore {
 protected:
@@ -196,7 +196,7 @@ TEST_F(EditdChecks, PeriodAgainstTheHydrographSeries)
         Put(1, 12, 1, c.start);
         Put(1, 13, 1, c.step);
         Put(1, 14, 1, c.steps);
-        EditdFailure f = EditdPeriodCheck(0, EditdStoreOps);
+        RuleFailure f = EditdPeriodCheck(0, RuleStoreOps);
         EXPECT_EQ(f.msg, c.msg) << c.inlet << " " << c.start << " " << c.step << " x " << c.steps;
         EXPECT_EQ(f.field, c.field) << c.inlet << " " << c.start;
     }
@@ -227,7 +227,7 @@ TEST_F(EditdChecks, InletsAgainstTheJunctions)
         Put(1, 2, 1, c.inlet);
         Put(6, 1, 2, c.junction2);
         SI[6].jumpmax = 3;
-        EditdFailure f = EditdInletCheck();
+        RuleFailure f = EditdInletCheck();
         EXPECT_EQ(f.msg, c.msg) << c.inlet << " " << c.junction2;
         EXPECT_EQ(f.row, c.row) << c.inlet << " " << c.junction2;
         EXPECT_EQ(f.field, c.msg ? 1 : 0) << c.inlet;
@@ -279,7 +279,7 @@ TEST_F(EditdChecks, InterfaceFilesWhoseInletsCannotBeRead)
         EXPECT_EQ(EditdFieldRule(0, 1, 2, 1, "EDITA5.int", false, kOpenOps), c.field) << c.what;
         Put(1, 2, 1, "EDITA5.int");
         SI[6].jumpmax = 3;
-        EditdFailure f = EditdInletCheck();
+        RuleFailure f = EditdInletCheck();
         EXPECT_EQ(f.msg, c.inlets) << c.what;
         EXPECT_EQ(f.field, c.inlets ? 1 : 0) << c.what;
     }

@@ -87,34 +87,14 @@ protected:
     {
         Spill(as.empty() ? name : as, Slurp(DataPath("editd/" + name)));
     }
-    static std::string Get(int s, int c, int inst = 1)
-    {
-        char b[256] = "";
-        GetField(s, c, inst, b);
-        return b;
-    }
-    static std::string Row(int s, int c, int inst, int r)
-    {
-        char b[256] = "";
-        GetArrayField(s, c, inst, r, b);
-        return b;
-    }
-    static void Put(int s, int c, int inst, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetField(s, c, inst, b);
-    }
-    static void PutRow(int s, int c, int inst, int r, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetArrayField(s, c, inst, r, b);
-    }
+    static std::string Get(int s, int c, int inst = 1) { return FieldText(s, c, inst); }
+    static std::string Row(int s, int c, int inst, int r) { return CellText(s, c, inst, r); }
+    static void Put(int s, int c, int inst, const std::string &v) { PutField(s, c, inst, v); }
+    static void PutRow(int s, int c, int inst, int r, const std::string &v) { PutCell(s, c, inst, r, v); }
     // A field changed with no screen open: its rules, then the store.
     static void Type(int s, int c, int inst, const std::string &v)
     {
-        EditdGrayRules(0, s, c, inst, v.c_str(), EditdStoreOps);
+        EditdGrayRules(0, s, c, inst, v.c_str(), RuleStoreOps);
         Put(s, c, inst, v);
     }
     static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }

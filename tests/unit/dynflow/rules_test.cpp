@@ -28,7 +28,7 @@ HWND const kScreen = (HWND)1;
 void ControlRead(HWND h, int s, int c, int inst, char *v)
 {
     if (!h) {
-        EditdStoreOps.read(h, s, c, inst, v);
+        RuleStoreOps.read(h, s, c, inst, v);
         return;
     }
     snprintf(v, 256, "%s", controls[{s, c}].c_str());
@@ -40,8 +40,9 @@ void ControlShow(HWND h, int s, int c, int, char *v)
         shown.push_back(std::to_string(s) + "," + std::to_string(c) + "=" + v);
     }
 }
-int ControlSelected(HWND h, int s, int) { return h ? atoi(controls[{s, 1}].c_str()) : -1; }
-const EditdOps kOpenOps = {ControlRead, EditdStoreOps.gray, EditdStoreOps.ungray, ControlShow, ControlSelected};
+int ControlSelected(HWND h, int s, int, int *, int) { return h ? atoi(controls[{s, 1}].c_str()) : -1; }
+const RuleOps kOpenOps = {ControlRead, RuleStoreOps.gray, RuleStoreOps.ungray,
+                          ControlShow, ControlSelected, RuleStoreOps.listcontrol};
 
 }  // namespace
 
@@ -166,7 +167,7 @@ TEST_F(EditdStore, GrayingAndScreenSwitching)
             SI[u.first].CI[u.second].grayed = 1;
         for (const auto &b : c.before)
             Put(b.first.first, b.first.second, 1, b.second);
-        EditdGrayRules(0, c.s, c.c, 1, c.value, EditdStoreOps);
+        EditdGrayRules(0, c.s, c.c, 1, c.value, RuleStoreOps);
         for (const auto &g : c.grayed)
             EXPECT_TRUE(Grayed(g.first, g.second)) << "case " << n << ": " << g.first << "," << g.second;
         for (const auto &u : c.ungrayed)
@@ -203,7 +204,7 @@ TEST_F(EditdStore, GrayingAndScreenSwitching)
             SI[c.screen].display = (short)d;
             SI[1].CI[8].grayed = (short)d;
             SI[6].CI[14].grayed = (short)d;
-            EditdGrayRules(0, c.s, c.c, 1, c.value, EditdStoreOps);
+            EditdGrayRules(0, c.s, c.c, 1, c.value, RuleStoreOps);
             EXPECT_EQ(SI[c.screen].display, d) << c.s << "," << c.c << " screen " << c.screen;
             EXPECT_EQ(SI[1].CI[8].grayed, d) << c.s << "," << c.c;
             EXPECT_EQ(SI[6].CI[14].grayed, d) << c.s << "," << c.c;
@@ -236,7 +237,7 @@ TEST_F(EditdStore, CountsGiveTheGridsTheirRowsWithinTheirMaxima)
     };
     for (const auto &c : cases) {
         SI[c.grid].display = (short)!c.display;
-        EditdGrayRules(0, c.s, c.c, 1, c.value, EditdStoreOps);
+        EditdGrayRules(0, c.s, c.c, 1, c.value, RuleStoreOps);
         EXPECT_EQ(SI[c.grid].nrows, c.rows) << c.s << "," << c.c << " = " << c.value;
         EXPECT_EQ(SI[c.grid].display, c.display) << c.s << "," << c.c << " = " << c.value;
     }
@@ -286,7 +287,7 @@ TEST_F(EditdStore, OutfallOnTheOpenJunctionScreen)
     EXPECT_EQ(shown, (std::vector<std::string>{"6,13=F", "6,12=F"}));
     // With no window nothing else is shown or changed in the store.
     Put(6, 13, 1, "T");
-    EditdGrayRules(0, 6, 12, 1, "T", EditdStoreOps);
+    EditdGrayRules(0, 6, 12, 1, "T", RuleStoreOps);
     EXPECT_EQ(Get(6, 13), "T");
     EXPECT_EQ(shown.size(), 2u);
 }
@@ -299,7 +300,7 @@ TEST_F(EditdStore, NewPassesTakeTheDefaultsWhenAStoredCountGrows)
     Put(2, 1, 1, "3");
     Put(3, 1, 3, "1003");
     PutRow(5, 1, 3, 1, "77");
-    EditdGrayRules(0, 2, 1, 1, "5", EditdStoreOps);
+    EditdGrayRules(0, 2, 1, 1, "5", RuleStoreOps);
     for (int k : {4, 5}) {
         EXPECT_EQ(Get(3, 1, k), "1001") << k;
         EXPECT_EQ(Get(3, 5, k), "Circular") << k;
@@ -316,17 +317,17 @@ TEST_F(EditdStore, NewPassesTakeTheDefaultsWhenAStoredCountGrows)
     // The stored count is still 3 (the screen has not closed): a second
     // change copies the defaults into 4 to 6 again.
     Put(3, 1, 4, "edited");
-    EditdGrayRules(0, 2, 1, 1, "6", EditdStoreOps);
+    EditdGrayRules(0, 2, 1, 1, "6", RuleStoreOps);
     EXPECT_EQ(Get(3, 1, 4), "1001");
     EXPECT_EQ(Get(3, 1, 6), "1001");
 
     // Lowering keeps the passes above; from 0 nothing is copied.
     Put(2, 1, 1, "6");
-    EditdGrayRules(0, 2, 1, 1, "2", EditdStoreOps);
+    EditdGrayRules(0, 2, 1, 1, "2", RuleStoreOps);
     EXPECT_EQ(Get(3, 1, 6), "1001");
     EXPECT_EQ(SI[5].jumpmax, 2);
     Put(2, 2, 1, "0");
-    EditdGrayRules(0, 2, 2, 1, "5", EditdStoreOps);
+    EditdGrayRules(0, 2, 2, 1, "5", RuleStoreOps);
     EXPECT_EQ(Get(6, 1, 4), "");
     EXPECT_EQ(SI[18].jumpmax, 5);
     EXPECT_EQ(SI[6].jumpmax, 5);
@@ -336,12 +337,12 @@ TEST_F(EditdStore, GroupCountsAreHeldToTheirMaxima)
 {
     // 5000 typed as the junction count makes 200 passes, not 5000.
     Put(2, 2, 1, "3");
-    EditdGrayRules(0, 2, 2, 1, "5000", EditdStoreOps);
+    EditdGrayRules(0, 2, 2, 1, "5000", RuleStoreOps);
     EXPECT_EQ(SI[18].jumpmax, 200);
     EXPECT_EQ(SI[6].totalinst, 200);
     EXPECT_EQ(Get(6, 1, 200), "10");
     EXPECT_EQ(Get(6, 1, 201), "");
-    EditdGrayRules(0, 2, 1, 1, "-1", EditdStoreOps);
+    EditdGrayRules(0, 2, 1, 1, "-1", RuleStoreOps);
     EXPECT_EQ(SI[5].jumpmax, 0);
     EXPECT_EQ(SI[3].display, 0);
 }
@@ -350,7 +351,7 @@ TEST_F(EditdStore, NoDefaultsFileNoValues)
 {
     remove(EDITD_DEFAULTS);
     Put(2, 2, 1, "3");
-    EditdGrayRules(0, 2, 2, 1, "4", EditdStoreOps);
+    EditdGrayRules(0, 2, 2, 1, "4", RuleStoreOps);
     EXPECT_EQ(Get(6, 1, 4), "");
     EXPECT_EQ(SI[6].jumpmax, 4);
 }

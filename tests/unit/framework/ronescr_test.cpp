@@ -36,18 +36,8 @@ public:
         dir = fw::TempDir();
     }
     void TearDown() override { ResetAllStorage(); }
-    std::string Get(int s, int c, int k)
-    {
-        char b[256];
-        GetField(s, c, k, b);
-        return b;
-    }
-    std::string Row(int s, int c, int k, int r)
-    {
-        char b[256];
-        GetArrayField(s, c, k, r, b);
-        return b;
-    }
+    std::string Get(int s, int c, int k) { return FieldText(s, c, k); }
+    std::string Row(int s, int c, int k, int r) { return CellText(s, c, k, r); }
     void Set(int s, int c, int k, const char *v)
     {
         char b[256];

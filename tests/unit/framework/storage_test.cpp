@@ -220,6 +220,84 @@ TEST_F(Store, OutOfRangeAddressesAreHarmless)
     EXPECT_EQ(0, IsField(2, 1));  // nothing was created by the bad row stores
 }
 
+// The reads and writes the programs use keep to the table's fields; the
+// screen's own fields are those its ncontrols still counts.
+TEST_F(Store, ProgramReadsKeepToTheTable)
+{
+    PutField(1, 2, 1, "abc");
+    PutField(1, 3, 1, std::string(300, 'x'));  // cut to the field's length
+    PutCell(2, 1, 1, 3, "r3");
+    EXPECT_EQ("abc", FieldText(1, 2));
+    EXPECT_EQ("xxxxxxxx", FieldText(1, 3));
+    EXPECT_EQ("r3", CellText(2, 1, 1, 3));
+    EXPECT_EQ("", CellText(2, 1, 1, 5));  // beyond maxrows
+    struct Addr {
+        int s, c;
+    } bad[] = {{0, 1}, {-1, 1}, {34, 1}, {1, 0}, {1, -2}, {1, 59}};
+    for (const Addr &a : bad) {
+        SCOPED_TRACE(testing::Message() << a.s << "," << a.c);
+        PutField(a.s, a.c, 1, "value");
+        PutCell(a.s, a.c, 1, 1, "value");
+        EXPECT_EQ("", FieldText(a.s, a.c));
+        EXPECT_EQ("", CellText(a.s, a.c, 1, 1));
+        EXPECT_FALSE(IsTableField(a.s, a.c));
+        EXPECT_FALSE(IsScreenField(a.s, a.c));
+    }
+    EXPECT_EQ(0, IsField(1, 0));
+
+    // A saved input file that gave screen 1 two fields: the third is still
+    // in the table, no longer on the screen.
+    SI[1].ncontrols = 2;
+    EXPECT_TRUE(IsTableField(1, 3));
+    EXPECT_FALSE(IsScreenField(1, 3));
+    EXPECT_TRUE(IsScreenField(1, 2));
+}
+
+TEST_F(Store, RowCountsWithinTheGrid)
+{
+    EXPECT_EQ(4, MaxRows(2));
+    EXPECT_EQ(4, RowsHeld(2));
+    struct {
+        long n;
+        int within;
+    } cases[] = {{-5, 0}, {0, 0}, {3, 3}, {4, 4}, {5, 4}, {100000, 4}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.within, RowsWithin(2, c.n)) << c.n;
+        EXPECT_EQ(c.within, SetRowCount(2, c.n)) << c.n;
+        EXPECT_EQ(c.within, SI[2].nrows) << c.n;
+    }
+    SI[2].nrows = 9;  // more than the grid holds
+    EXPECT_EQ(4, RowsHeld(2));
+    SI[2].nrows = -1;
+    EXPECT_EQ(0, RowsHeld(2));
+    SI[2].maxrows = -3;
+    EXPECT_EQ(0, MaxRows(2));
+    EXPECT_EQ(0, RowsWithin(2, 2));
+    for (int s : {0, 34, -1}) {
+        EXPECT_EQ(0, MaxRows(s));
+        EXPECT_EQ(0, RowsHeld(s));
+        EXPECT_EQ(0, SetRowCount(s, 2));
+    }
+}
+
+TEST_F(Store, ChoicesOfAField)
+{
+    SetChoices(1, 1, {"one", "a choice longer than the field"});
+    AddChoice(1, 1, "three");
+    char out[256];
+    EXPECT_EQ(0, getfromlist(SI[1].CI[1].combolist, 1, out));
+    EXPECT_STREQ("a choice longer than the field", out);
+    EXPECT_EQ(2, findinlist(SI[1].CI[1].combolist, "three"));
+    SetChoices(1, 1, {"new"});
+    EXPECT_EQ(0, findinlist(SI[1].CI[1].combolist, "new"));
+    EXPECT_EQ(1, getfromlist(SI[1].CI[1].combolist, 1, out));
+    ClearChoices(1, 1);
+    EXPECT_EQ(0u, SI[1].CI[1].combolist);
+    SetChoices(34, 1, {"x"});  // nothing outside the table
+    AddChoice(1, 59, "x");
+    ClearChoices(-1, 1);
+}
+
 TEST_F(Store, BadHandlesAreHarmless)
 {
     const MEMHANDLE bad[] = {0, 12345, 0xFFFFFFFFu};

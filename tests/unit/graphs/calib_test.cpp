@@ -137,6 +137,40 @@ TEST_F(CalibTest, StatisticsThatCannotBeComputedAreZero)
     EXPECT_EQ(Last(text, 4), (std::vector<std::string>{"0", "0", "0", "0"}));
 }
 
+// An observed text that is no decimal number, such as the C library's "nan",
+// "inf" and hexadecimal forms, reads as 0 like every other number of the
+// store: none of them reaches the graph file.
+TEST_F(CalibTest, ObservedTextsThatAreNoNumbersReadAsZero)
+{
+    File(kHydro);
+    gtype = 1;
+    Observed(1, {"95", "4", "10", "0", "0", "0x10"});
+    Observed(2, {"95", "4", "10", "1", "0", "nan"});
+    Observed(3, {"95", "4", "10", "2", "0", "inf"});
+    std::string text = Run();
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    std::vector<std::string> l = gfx::Split(text);
+    ASSERT_GT(l.size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.begin() + 15),
+              (std::vector<std::string>{"NPOINTS 3", "0 0", "0 1", "0 2"}));
+}
+
+// The grid takes FORTRAN's "D" exponent in an observed value, and so does
+// the graph.
+TEST_F(CalibTest, ObservedValuesWithADExponent)
+{
+    File(kHydro);
+    gtype = 1;
+    Observed(1, {"95", "4", "10", "0", "0", "1.5D1"});
+    Observed(2, {"95", "4", "10", "1", "0", " 2d-1"});
+    Observed(3, {"95", "4", "10", "2", "0", "3E1"});
+    std::vector<std::string> l = gfx::Split(Run());
+    ASSERT_GT(l.size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.begin() + 15),
+              (std::vector<std::string>{"NPOINTS 3", "15 0", "0.2 1", "30 2"}));
+}
+
 TEST_F(CalibTest, ComputedAndObservedTimesAcrossANewYearAreElapsedHours)
 {
     File("locations 1\n"

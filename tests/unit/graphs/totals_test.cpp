@@ -252,21 +252,49 @@ TEST_F(GraphTest, LandUseSumsTheSubcatchmentAreasPerUse)
     };
     put(2, 11, 0, "T");
     SI[13].nrows = SI[18].nrows = 3;
-    const char *area[] = {" 1", "2.0", "3 "}, *use[] = {" A", "B", "A"};
-    for (int r = 1; r <= 3; r++) {
-        put(13, 5, r, area[r - 1]);
+    const char *use[] = {" A", "B", "A"};
+    for (int r = 1; r <= 3; r++)
         put(18, 2, r, use[r - 1]);
-    }
-    inpfile = dir_ + "EDITA001.inp";
-    ASSERT_EQ(Savefile(inpfile.c_str()), 0);
+    // A saved input with these areas of the three subcatchments.
+    auto save = [&](const char *name, std::vector<const char *> area) {
+        for (int r = 1; r <= 3; r++)
+            put(13, 5, r, area[(size_t)r - 1]);
+        return Savefile((dir_ + name).c_str());
+    };
+    ASSERT_EQ(save("EDITA001.inp", {" 1", "2.0", "3 "}), 0);
+    // A hand-edited one whose areas are no decimal numbers (hexadecimal, "nan").
+    ASSERT_EQ(save("EDITA002.inp", {"0x10", "nan", "1"}), 0);
+    // Areas typed with FORTRAN's "D" exponent, which the editor takes.
+    ASSERT_EQ(save("EDITA003.inp", {"1D1", "2.5d0", "1E1"}), 0);
     FreeAllStorage();
 
     descp = "Site";
+    inpfile = dir_ + "EDITA001.inp";
     GraphFile g;
     landuse(g);
     EXPECT_EQ(g.text, Lines({"TITLE Site (Land Use Distribution)", "NGTYPE 1", "NSTYLE 6144", "NSETS 1",
                              "XLABEL dummy", "YLABEL dummy", "LEGEND Total watershed area = 6.00 acres",
                              "NPOINTS 2", "4 0.0 A", "2 0.0 B"}));
+
+    // An area that is no decimal number counts as 0, as every number of the
+    // store does.
+    inpfile = dir_ + "EDITA002.inp";
+    GraphFile d;
+    landuse(d);
+    std::vector<std::string> lines = gfx::Split(d.text);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()),
+              (std::vector<std::string>{"LEGEND Total watershed area = 1.00 acres", "NPOINTS 2", "1 0.0 A",
+                                        "0 0.0 B"}));
+
+    inpfile = dir_ + "EDITA003.inp";
+    GraphFile x;
+    landuse(x);
+    lines = gfx::Split(x.text);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()),
+              (std::vector<std::string>{"LEGEND Total watershed area = 22.50 acres", "NPOINTS 2", "20 0.0 A",
+                                        "2.5 0.0 B"}));
 
     // Without the saved input: no areas, no uses, hectares.
     inpfile = dir_ + "missing.inp";

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ifixture.h"
-#include "metfile.h"
+#include "lebytes.h"
 #include "rdrunoff.h"
 
 namespace {
@@ -43,11 +43,11 @@ TEST_F(Interface, HeaderRecordsStandWhereTheEngineWritesThem)
 {
     std::string bytes = ifx::Int(kTwoByTwo);
     const unsigned char *b = (const unsigned char *)bytes.data();
-    EXPECT_EQ(MetInt32(b + 180), 90121);  // idatez
+    EXPECT_EQ(LeInt32(b + 180), 90121);  // idatez
     EXPECT_EQ(std::string(bytes, 372, 6), "RUNOFF");
-    EXPECT_EQ(MetInt32(b + 392), 2);      // locats
-    EXPECT_EQ(MetInt32(b + 396), 2);      // nqual
-    EXPECT_EQ(MetInt32(b + 416), 101);    // first id
+    EXPECT_EQ(LeInt32(b + 392), 2);      // locats
+    EXPECT_EQ(LeInt32(b + 396), 2);      // nqual
+    EXPECT_EQ(LeInt32(b + 416), 101);    // first id
 
     IntSource src;
     src.Attach(bytes.data(), bytes.size());
@@ -231,7 +231,7 @@ TEST_F(Interface, StepsOfTwoLocationsAndTwoPollutants)
     std::string bytes = ifx::Int(kTwoByTwo);
     // The second location's values start 24 bytes into the first step record.
     size_t step1 = bytes.size() - 3 * (8 + 36) - 4 + 8;
-    EXPECT_FLOAT_EQ(MetFloat32((const unsigned char *)bytes.data() + step1 + 24), 2.0f);
+    EXPECT_FLOAT_EQ(LeFloat32((const unsigned char *)bytes.data() + step1 + 24), 2.0f);
 
     std::string f = ifx::Write(dir + "TWO.int", bytes);
     IntStepReader r;

@@ -99,33 +99,18 @@ protected:
     {
         ifx::Write(name, ifx::Int(description));
     }
-    static std::string Get(int s, int c)
-    {
-        char b[256] = "";
-        GetField(s, c, 1, b);
-        return b;
-    }
-    static void Put(int s, int c, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetField(s, c, 1, b);
-    }
-    static void PutRow(int s, int c, int r, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetArrayField(s, c, 1, r, b);
-    }
+    static std::string Get(int s, int c) { return FieldText(s, c); }
+    static void Put(int s, int c, const std::string &v) { PutField(s, c, 1, v); }
+    static void PutRow(int s, int c, int r, const std::string &v) { PutCell(s, c, 1, r, v); }
     static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }
 
     // Field c's rule with value v, as the graying pass gives it.
-    static void Gray(int s, int c, const std::string &v) { PlotGrayRules(0, s, c, 1, v.c_str(), PlotStoreOps); }
+    static void Gray(int s, int c, const std::string &v) { PlotGrayRules(0, s, c, 1, v.c_str(), RuleStoreOps); }
     // An interface file chosen in the open screen 1, whose controls are
     // here the store.
     static void Choose(const std::string &file)
     {
-        PlotOps dialog = PlotStoreOps;
+        RuleOps dialog = RuleStoreOps;
         dialog.show = [](HWND, int s, int c, int inst, char *v) { SetField(s, c, inst, v); };
         PlotGrayRules((HWND)1, 1, 2, 1, file.c_str(), dialog);
     }
@@ -142,10 +127,10 @@ protected:
         }
     }
     // The selection's own rule of field c (screen not open), with its stored value.
-    static int Check(int s, int c) { return PlotFieldRule(0, s, c, 1, Get(s, c).c_str(), false, PlotStoreOps); }
+    static int Check(int s, int c) { return PlotFieldRule(0, s, c, 1, Get(s, c).c_str(), false, RuleStoreOps); }
     static int CheckValue(int s, int c, const std::string &v)
     {
-        return PlotFieldRule(0, s, c, 1, v.c_str(), false, PlotStoreOps);
+        return PlotFieldRule(0, s, c, 1, v.c_str(), false, RuleStoreOps);
     }
 
     // Items of a choice list.

@@ -140,7 +140,7 @@ TEST_F(PlotStore, GraphicsModeWithoutAFileOffersHydrographAndFlowVolume)
 {
     EXPECT_EQ(calibrate, 0);
     EXPECT_EQ(SI[3].display, 0);
-    PlotBeforeScreen(0, 1, PlotStoreOps);
+    PlotBeforeScreen(0, 1, RuleStoreOps);
     EXPECT_EQ(nointfile, 1);
     EXPECT_FALSE(Grayed(1, 4));
     EXPECT_FALSE(Grayed(1, 7));
@@ -186,7 +186,7 @@ TEST_F(PlotStore, AFileWithoutPollutantsResetsAGraphThatNeedsThem)
     EXPECT_FALSE(Grayed(1, 7));
     EXPECT_EQ(Check(1, 3), PLOT_MSG_GRAPHTYPE);
     // Opened, the screen shows no graph type chosen.
-    PlotBeforeScreen(0, 1, PlotStoreOps);
+    PlotBeforeScreen(0, 1, RuleStoreOps);
     EXPECT_EQ(Get(1, 5), "F");
     EXPECT_EQ(gtype, 0);
 }
@@ -420,7 +420,7 @@ TEST_F(PlotStore, ObservedRows)
                 PutRow(3, c, (int)r + 1, ch == '-' ? "" : ch == ' ' ? "  " : std::string(1, ch));
             }
         observe_nrows = -1;
-        PlotFailure f = PlotObservedCheck();
+        RuleFailure f = PlotObservedCheck();
         EXPECT_EQ(f.msg, k.msg);
         EXPECT_EQ(f.field, k.col);
         EXPECT_EQ(f.row, k.row);
@@ -433,7 +433,7 @@ TEST_F(PlotStore, TheObservedGridNamesTheFilesPollutants)
     Load("CALBA");
     WriteInt("EDITA001.INT", kStorm);
     Gray(1, 2, "EDITA001.INT");
-    PlotBeforeScreen(0, 3, PlotStoreOps);
+    PlotBeforeScreen(0, 3, RuleStoreOps);
     EXPECT_STREQ(MemText(SI[3].CI[6].label), "Flow\n(ft3/s)");
     EXPECT_STREQ(MemText(SI[3].CI[7].label), "TSS\n(mg/l)");
     EXPECT_STREQ(MemText(SI[3].CI[8].label), "LEAD\n(ug/l)");
@@ -446,7 +446,7 @@ TEST_F(PlotStore, TheObservedGridNamesTheFilesPollutants)
     }
     WriteInt("EDITA002.INT", kNoPollutants);
     Gray(1, 2, "EDITA002.INT");
-    PlotBeforeScreen(0, 3, PlotStoreOps);
+    PlotBeforeScreen(0, 3, RuleStoreOps);
     EXPECT_STREQ(MemText(SI[3].CI[6].label), "Flow\n(m3/s)");
     EXPECT_STREQ(MemText(SI[3].CI[7].label), "         ");
     for (int c = 7; c <= 16; c++)

@@ -6,7 +6,7 @@ namespace {
 
 int Rule(int s, int c, const std::string &value)
 {
-    return EditaFieldRule(0, s, c, 1, value.c_str(), false, EditaStoreOps);
+    return EditaFieldRule(0, s, c, 1, value.c_str(), false, RuleStoreOps);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ TEST_F(EditaStore, PeriodAgainstTheMetData)
         Put(1, 4, c.minute);
         Put(1, 6, c.length);
         Put(1, 7, c.unit);
-        EditaFailure f = EditaPeriodCheck(0, EditaStoreOps);
+        RuleFailure f = EditaPeriodCheck(0, RuleStoreOps);
         EXPECT_EQ(f.msg, c.msg) << c.date << " " << c.hour << ":" << c.minute << " " << c.length << " " << c.unit;
         EXPECT_EQ(f.field, c.field) << c.date << " " << c.length;
         EXPECT_EQ(f.row, 0);
@@ -121,10 +121,10 @@ TEST_F(EditaStore, PeriodAgainstTheMetData)
     Put(1, 4, "59");
     Put(1, 6, "1");
     Put(1, 7, "Hours");
-    EXPECT_EQ(EditaPeriodCheck(0, EditaStoreOps).msg, 0);
+    EXPECT_EQ(EditaPeriodCheck(0, RuleStoreOps).msg, 0);
     Put(1, 3, "8");
     Put(1, 4, "0");
-    EditaFailure late = EditaPeriodCheck(0, EditaStoreOps);
+    RuleFailure late = EditaPeriodCheck(0, RuleStoreOps);
     EXPECT_EQ(late.msg, EDITA_MSG_LATER);
     EXPECT_EQ(late.field, 5);
     remove("unit_sec.MET");
@@ -134,7 +134,7 @@ TEST_F(EditaStore, PeriodAgainstTheMetData)
     Put(1, 5, "05/14/99");
     Put(1, 6, "1");
     Put(1, 7, "Days");
-    EXPECT_EQ(EditaPeriodCheck(0, EditaStoreOps).msg, 0);
+    EXPECT_EQ(EditaPeriodCheck(0, RuleStoreOps).msg, 0);
 }
 
 TEST_F(EditaStore, CleaningDays)
@@ -145,7 +145,7 @@ TEST_F(EditaStore, CleaningDays)
         PutRow(8, 7, r, rows[r - 1][0]);
         PutRow(8, 9, r, rows[r - 1][1]);
     }
-    EditaFailure f = EditaCleaningCheck();
+    RuleFailure f = EditaCleaningCheck();
     EXPECT_EQ(f.msg, EDITA_MSG_CLEANING);
     EXPECT_EQ(f.field, 7);
     EXPECT_EQ(f.row, 3);
@@ -161,7 +161,7 @@ TEST_F(EditaStore, RainGagesAreStations)
     PutRow(13, 1, 2, "1");
     EXPECT_EQ(EditaStationCheck().msg, 0);
     PutRow(13, 1, 2, "1 ");  // a trailing blank does not match
-    EditaFailure f = EditaStationCheck();
+    RuleFailure f = EditaStationCheck();
     EXPECT_EQ(f.msg, EDITA_MSG_STATION);
     EXPECT_EQ(f.field, 1);
     EXPECT_EQ(f.row, 2);
@@ -175,7 +175,7 @@ TEST_F(EditaStore, DefaultsPassTheChecks)
 {
     // The shipped defaults name the sample storm; here its twin METGOOD.
     Put(1, 2, MetPath("METGOOD.MET"));
-    EXPECT_EQ(EditaPeriodCheck(0, EditaStoreOps).msg, 0);
+    EXPECT_EQ(EditaPeriodCheck(0, RuleStoreOps).msg, 0);
     EXPECT_EQ(EditaCleaningCheck().msg, 0);
     EXPECT_EQ(EditaStationCheck().msg, 0);
     EXPECT_EQ(Get(1, 7), "Hours");
@@ -215,12 +215,12 @@ TEST_F(EditaStore, DefaultsPassTheChecks)
 
 TEST(EditaSiblings, CommandLines)
 {
-    EXPECT_EQ(EditaSiblingCommand("POSTA", "NOSUCHIN.INP"), "POSTA ");
+    EXPECT_EQ(SiblingCommand("POSTA", "NOSUCHIN.INP"), "POSTA ");
     std::string withint = MetPath("METGOOD").c_str();  // no interface file beside it
-    EXPECT_EQ(EditaSiblingCommand("PLOTA", (withint + ".INP").c_str()), "PLOTA ");
+    EXPECT_EQ(SiblingCommand("PLOTA", (withint + ".INP").c_str()), "PLOTA ");
     FILE *f = fopen("SIBTEST.int", "wb");
     ASSERT_TRUE(f);
     fclose(f);
-    EXPECT_EQ(EditaSiblingCommand("CALBA", "SIBTEST.INP"), "CALBA SIBTEST");
+    EXPECT_EQ(SiblingCommand("CALBA", "SIBTEST.INP"), "CALBA SIBTEST");
     remove("SIBTEST.int");
 }

@@ -69,7 +69,7 @@ TEST(EditaDates, StartAndEndDates)
         {"ab/cd/ef", false, false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(EditaStartDateValid(c.text), c.start) << c.text;
-        EXPECT_EQ(EditaEndDateValid(c.text), c.end) << c.text;
+        EXPECT_EQ(StartDateValid(c.text), c.start) << c.text;
+        EXPECT_EQ(EndDateValid(c.text), c.end) << c.text;
     }
 }

@@ -42,33 +42,13 @@ protected:
     }
     void TearDown() override { FreeAllStorage(); }
 
-    static std::string Get(int s, int c, int inst = 1)
-    {
-        char b[256] = "";
-        GetField(s, c, inst, b);
-        return b;
-    }
-    static std::string Row(int s, int c, int r)
-    {
-        char b[256] = "";
-        GetArrayField(s, c, 1, r, b);
-        return b;
-    }
-    static void Put(int s, int c, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetField(s, c, 1, b);
-    }
-    static void PutRow(int s, int c, int r, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetArrayField(s, c, 1, r, b);
-    }
+    static std::string Get(int s, int c, int inst = 1) { return FieldText(s, c, inst); }
+    static std::string Row(int s, int c, int r) { return CellText(s, c, 1, r); }
+    static void Put(int s, int c, const std::string &v) { PutField(s, c, 1, v); }
+    static void PutRow(int s, int c, int r, const std::string &v) { PutCell(s, c, 1, r, v); }
     static void Gray(int s, int c, const std::string &v)
     {
-        EditaGrayRules(0, s, c, 1, v.c_str(), EditaStoreOps);
+        EditaGrayRules(0, s, c, 1, v.c_str(), RuleStoreOps);
     }
     static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }
 };

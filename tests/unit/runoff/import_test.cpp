@@ -387,10 +387,10 @@ TEST(RunoffDeckTitle, TheFirstA1Line)
             std::ofstream f(path, std::ios::binary | std::ios::trunc);
             f << c.file;
         }
-        EXPECT_EQ(c.desc, RunoffDeckDescription(path.c_str())) << c.file;
+        EXPECT_EQ(c.desc, CardDeckDescription(path.c_str())) << c.file;
     }
     std::filesystem::remove(path);
-    EXPECT_EQ("", RunoffDeckDescription(path.c_str()));
+    EXPECT_EQ("", CardDeckDescription(path.c_str()));
 }
 
 }  // namespace

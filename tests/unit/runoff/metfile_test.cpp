@@ -6,6 +6,7 @@
 #include <string>
 
 #include "edita_fixture.h"
+#include "lebytes.h"
 #include "metfile.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::string Ints(std::initializer_list<int32_t> v)
     std::string b;
     for (int32_t x : v) {
         unsigned char p[4];
-        MetPutInt32(p, x);
+        LePutInt32(p, x);
         b.append((const char *)p, 4);
     }
     return b;
@@ -36,7 +37,7 @@ std::string Reals(std::initializer_list<float> v)
     std::string b;
     for (float x : v) {
         unsigned char p[4];
-        MetPutFloat32(p, x);
+        LePutFloat32(p, x);
         b.append((const char *)p, 4);
     }
     return b;

@@ -17,10 +17,10 @@ struct Outcome {
 };
 
 // The screen check with a range check that passes (or fails when asked).
-Outcome Check(int s, bool rangeFails = false, HWND hWnd = 0, const EditaOps &ops = EditaStoreOps)
+Outcome Check(int s, bool rangeFails = false, HWND hWnd = 0, const RuleOps &ops = RuleStoreOps)
 {
     Outcome o;
-    EditaFailure f = EditbScreenCheck(
+    RuleFailure f = EditbScreenCheck(
         hWnd, s, ops, [&] { o.ranged = true; return rangeFails; }, &o.rangeFailed);
     o.msg = f.msg;
     o.field = f.field;
@@ -187,7 +187,7 @@ TEST_F(EditbStore, InflowFileOfTheControlScreen)
     }
     // The open screen's values come through the control access.
     static const char *onscreen[3] = {"", "RUN.hp", "2.5"};
-    EditaOps screenOps = EditaStoreOps;
+    RuleOps screenOps = RuleStoreOps;
     screenOps.read = [](HWND, int s, int c, int, char *v) {
         snprintf(v, 256, "%s", s == 1 && c == 2 ? onscreen[1] : s == 1 && c == 7 ? onscreen[2] : "");
     };

@@ -55,30 +55,10 @@ protected:
         shape[2].clear();
     }
 
-    static std::string Get(int s, int c)
-    {
-        char b[256] = "";
-        GetField(s, c, 1, b);
-        return b;
-    }
-    static std::string Row(int s, int c, int r)
-    {
-        char b[256] = "";
-        GetArrayField(s, c, 1, r, b);
-        return b;
-    }
-    static void Put(int s, int c, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetField(s, c, 1, b);
-    }
-    static void PutRow(int s, int c, int r, const std::string &v)
-    {
-        char b[256];
-        snprintf(b, sizeof b, "%s", v.c_str());
-        SetArrayField(s, c, 1, r, b);
-    }
+    static std::string Get(int s, int c) { return FieldText(s, c); }
+    static std::string Row(int s, int c, int r) { return CellText(s, c, 1, r); }
+    static void Put(int s, int c, const std::string &v) { PutField(s, c, 1, v); }
+    static void PutRow(int s, int c, int r, const std::string &v) { PutCell(s, c, 1, r, v); }
     // One element row: number, TYPE (other columns as they are).
     static void Element(int r, const std::string &number, const std::string &type)
     {
@@ -87,7 +67,7 @@ protected:
     }
     static void Gray(int s, int c, const std::string &v)
     {
-        EditbGrayRules(0, s, c, 1, v.c_str(), EditaStoreOps);
+        EditbGrayRules(0, s, c, 1, v.c_str(), RuleStoreOps);
     }
     static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }
     static std::vector<std::string> Choices(int s, int c)

@@ -391,7 +391,7 @@ TEST_F(EditbStore, StudyAreaRowsAndScreens)
 
     // With a window the other field comes from the open screen.
     static std::string onscreen;
-    EditaOps screenOps = EditaStoreOps;
+    RuleOps screenOps = RuleStoreOps;
     screenOps.read = [](HWND, int s, int c, int, char *v) {
         snprintf(v, 256, "%s", s == 9 && (c == 7 || c == 2) ? onscreen.c_str() : "");
     };

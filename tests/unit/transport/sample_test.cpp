@@ -59,7 +59,7 @@ TEST_F(EditbStore, SampleInputsPassTheEditorsChecks)
             if (!SI[s].display)
                 continue;
             bool ranged = false;
-            EditaFailure f = EditbScreenCheck(0, s, EditaStoreOps, [] { return false; }, &ranged);
+            RuleFailure f = EditbScreenCheck(0, s, RuleStoreOps, [] { return false; }, &ranged);
             EXPECT_EQ(f.msg, 0) << file << " screen " << s;
             int rows = SI[s].screentype == 0 ? SI[s].nrows : 1;
             for (int c = 1; c <= SI[s].ncontrols; c++)
