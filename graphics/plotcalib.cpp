@@ -389,6 +389,10 @@ struct Observed {
 // A cell of the observed grid (its numbers are read past leading blanks).
 std::string Cell(int col, int row) { return CellText(kObservedScreen, col, 1, row); }
 
+// An observed number as the grid lets it be typed: a "D" exponent counts as
+// "E", as the range check reads it.
+double CellNumber(const std::string &text) { return TextNumber(text.c_str(), NUMBER_WHITE, EXPONENT_E_OR_D); }
+
 bool Blank(const std::string &s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 std::vector<Observed> ReadObserved(int column)
@@ -404,8 +408,8 @@ std::vector<Observed> ReadObserved(int column)
         o.inPeriod = o.t >= start_time && o.t <= end_time;
         std::string v = column <= kLastColumn ? Cell(column, i + 1) : "";
         o.has = !Blank(v);
-        o.value = TextNumber(v.c_str(), NUMBER_WHITE, EXPONENT_E);
-        o.flow = TextNumber(Cell(kFlowColumn, i + 1).c_str(), NUMBER_WHITE, EXPONENT_E);
+        o.value = CellNumber(v);
+        o.flow = CellNumber(Cell(kFlowColumn, i + 1));
     }
     return obs;
 }

@@ -260,7 +260,8 @@ void landuse(GraphFile &fp)
     double total = 0;
     std::vector<double> area((size_t)areas.nrow + 1, 0.0);
     for (int r = 1; r <= areas.nrow; r++) {
-        area[(size_t)r] = TextNumber(areas.Value(5, r).c_str(), NUMBER_WHITE, EXPONENT_E);
+        // The runoff editor takes a "D" exponent in an area as "E".
+        area[(size_t)r] = TextNumber(areas.Value(5, r).c_str(), NUMBER_WHITE, EXPONENT_E_OR_D);
         total += area[(size_t)r];
     }
     std::vector<std::string> names;

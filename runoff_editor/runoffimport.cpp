@@ -45,16 +45,17 @@ std::string Date(long month, long day, long year)
 // A date yymmdd.
 std::string Yymmdd(long v) { return Date((v % 10000) / 100, v % 100, v / 10000); }
 
-
-const std::vector<ImportCoded> kChannel = {{1, "trapezoidal"}, {2, "circular"},   {3, "dummy"},     {4, "parabolic"},
-                                     {5, "trap w/weir"}, {6, "cir w/weir"}, {7, "par w/weir"}};
+// The choice texts of the cards' codes.
+const std::vector<ImportCoded> kChannel = {{1, "trapezoidal"}, {2, "circular"},    {3, "dummy"},
+                                           {4, "parabolic"},   {5, "trap w/weir"}, {6, "cir w/weir"},
+                                           {7, "par w/weir"}};
 const std::vector<ImportCoded> kWeir = {{0, "B N weir"}, {1, "V N weir"}, {2, "Orifice"}};
 const std::vector<ImportCoded> kYesNo = {{0, "Yes"}, {1, "No"}};
 const std::vector<ImportCoded> kMethod = {{0, "Power-linear"}, {1, "Exponential"}, {2, "Michaelis-Menton"}};
 const std::vector<ImportCoded> kDepend = {{0, "F(gutter len)"}, {1, "F(area)"}, {2, "Constant"}};
 const std::vector<ImportCoded> kUnitKind = {{0, "mg/l"}, {1, "MPN/l"}, {2, "OTHER"}};
-const std::vector<ImportCoded> kBuildup = {{0, "Fraction"}, {1, "Power-linear"}, {2, "Exponential"}, {3, "Mich-Men"},
-                                     {4, "No buildup"}};
+const std::vector<ImportCoded> kBuildup = {{0, "Fraction"}, {1, "Power-linear"}, {2, "Exponential"},
+                                           {3, "Mich-Men"}, {4, "No buildup"}};
 const std::vector<ImportCoded> kWashoff = {{0, "Power-Exp"}, {1, "R.Curve/N"}, {2, "R.Curve/B"}};
 const std::vector<ImportCoded> kNoYes = {{0, "No"}, {1, "Yes"}};
 const std::vector<ImportCoded> kUnits = {

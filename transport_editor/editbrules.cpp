@@ -622,7 +622,7 @@ int EditbFieldRule(int s, int control, int inst, const char *value)
 }
 
 RuleFailure EditbScreenCheck(HWND hWnd, int s, const RuleOps &ops, const std::function<bool()> &rangeCheck,
-                              bool *rangeFailed)
+                             bool *rangeFailed)
 {
     *rangeFailed = false;
     // A screen out of the sequence goes into no deck: nothing of it is checked.

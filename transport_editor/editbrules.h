@@ -125,6 +125,6 @@ int EditbFieldRule(int s, int control, int inst, const char *value);
 // ops with hWnd (the open screen's window, or 0 for the store).  The result
 // names the failure (msg 0: none of the editor's own checks failed).
 RuleFailure EditbScreenCheck(HWND hWnd, int s, const RuleOps &ops,
-                              const std::function<bool()> &rangeCheck, bool *rangeFailed);
+                             const std::function<bool()> &rangeCheck, bool *rangeFailed);
 
 #endif

@@ -156,6 +156,21 @@ TEST_F(CalibTest, ObservedTextsThatAreNoNumbersReadAsZero)
               (std::vector<std::string>{"NPOINTS 3", "0 0", "0 1", "0 2"}));
 }
 
+// The grid takes FORTRAN's "D" exponent in an observed value, and so does
+// the graph.
+TEST_F(CalibTest, ObservedValuesWithADExponent)
+{
+    File(kHydro);
+    gtype = 1;
+    Observed(1, {"95", "4", "10", "0", "0", "1.5D1"});
+    Observed(2, {"95", "4", "10", "1", "0", " 2d-1"});
+    Observed(3, {"95", "4", "10", "2", "0", "3E1"});
+    std::vector<std::string> l = gfx::Split(Run());
+    ASSERT_GT(l.size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.begin() + 15),
+              (std::vector<std::string>{"NPOINTS 3", "15 0", "0.2 1", "30 2"}));
+}
+
 TEST_F(CalibTest, ComputedAndObservedTimesAcrossANewYearAreElapsedHours)
 {
     File("locations 1\n"

@@ -264,6 +264,8 @@ TEST_F(GraphTest, LandUseSumsTheSubcatchmentAreasPerUse)
     ASSERT_EQ(save("EDITA001.inp", {" 1", "2.0", "3 "}), 0);
     // A hand-edited one whose areas are no decimal numbers (hexadecimal, "nan").
     ASSERT_EQ(save("EDITA002.inp", {"0x10", "nan", "1"}), 0);
+    // Areas typed with FORTRAN's "D" exponent, which the editor takes.
+    ASSERT_EQ(save("EDITA003.inp", {"1D1", "2.5d0", "1E1"}), 0);
     FreeAllStorage();
 
     descp = "Site";
@@ -284,6 +286,15 @@ TEST_F(GraphTest, LandUseSumsTheSubcatchmentAreasPerUse)
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()),
               (std::vector<std::string>{"LEGEND Total watershed area = 1.00 acres", "NPOINTS 2", "1 0.0 A",
                                         "0 0.0 B"}));
+
+    inpfile = dir_ + "EDITA003.inp";
+    GraphFile x;
+    landuse(x);
+    lines = gfx::Split(x.text);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()),
+              (std::vector<std::string>{"LEGEND Total watershed area = 22.50 acres", "NPOINTS 2", "20 0.0 A",
+                                        "2.5 0.0 B"}));
 
     // Without the saved input: no areas, no uses, hectares.
     inpfile = dir_ + "missing.inp";
