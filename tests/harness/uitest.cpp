@@ -202,6 +202,14 @@ void Command(int id)
     Pump();
 }
 
+void NewInput()
+{
+    AnswerBoxes({IDNO});
+    Command(IDM_NEW);
+    AnswerBoxes({});
+    TakeBoxes();
+}
+
 void AnswerFileDialog(const std::string &file, int field)
 {
     OnDialog([file, field](HWND dlg) {

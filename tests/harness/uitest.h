@@ -65,6 +65,10 @@ std::string Text(HWND dlg, int id);
 // and pumps.
 void Command(int id);
 
+// File New as a test starts from it: the save question answered No, the
+// defaults loaded, the record of boxes cleared.
+void NewInput();
+
 // The next file dialog gets `file` typed as its name, and OK.  `field` is
 // the name control: cmb13 in the Open and Save As dialogs, edt1 in the
 // old-style import dialog.

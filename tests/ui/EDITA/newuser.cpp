@@ -158,10 +158,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(hWndMain != 0);
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         ASSERT_EQ(1, screen);
         DeleteFileA("EDITA001.RUN");
     }

@@ -66,10 +66,7 @@ protected:
         ui::Start();
         // The defaults file is found in the current directory.
         SetCurrentDirectoryA(ui::WorkDir().c_str());
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
     }
 };
 

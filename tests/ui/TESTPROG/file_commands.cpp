@@ -64,10 +64,7 @@ protected:
         home = ui::WorkDir();
         SetCurrentDirectoryA(home.c_str());
         ui::OnDialog(nullptr);
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         ASSERT_EQ(0, changed);
     }
     void TearDown() override

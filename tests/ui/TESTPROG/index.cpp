@@ -87,10 +87,7 @@ protected:
     {
         ui::Start();
         ASSERT_TRUE(hWndMain != 0);
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);  // the defaults, every group at pass 1
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();  // the defaults, every group at pass 1
         // Four passes stored; pass 3 has a count of 0, which hides screen 5.
         for (int k = 1; k <= 4; k++) {
             char five[] = "5", f[] = "F", two[] = "2";

@@ -21,10 +21,7 @@ protected:
     void SetUp() override
     {
         ui::Start();
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         DeleteFileA("TEST001.out");
         ASSERT_EQ(std::string("TEST001.INP"), inputfilename);
     }

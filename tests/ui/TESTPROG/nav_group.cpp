@@ -31,10 +31,7 @@ protected:
         ui::Start();
         ASSERT_EQ(11, numofscreens);
         // A fresh input each time: the defaults, every group at pass 1.
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         ASSERT_EQ(1, screen);
         // Valid values in every pass of the group.
         for (int k = 1; k <= 3; k++) {

@@ -20,10 +20,7 @@ protected:
     void SetUp() override
     {
         ui::Start();
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         // Three stored passes of the group.
         for (int k = 1; k <= 3; k++) {
             char v[] = "5", f[] = "F";
