@@ -300,7 +300,8 @@ inline void ExpectMessageTexts(const std::vector<int> &rules, const std::vector<
     char buf[256];
     for (int id : ids) {
         bool quiet = std::find(silent.begin(), silent.end(), id) != silent.end();
-        EXPECT_EQ(!quiet, LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf) > 0) << id;
+        EXPECT_EQ(!quiet, LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf) > 0)
+            << "message " << id << (quiet ? " has a text, but the program leaves it silent" : " has no text");
     }
 }
 

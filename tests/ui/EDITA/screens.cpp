@@ -400,10 +400,41 @@ TEST_F(EditaScreens, StringTable)
                        {28, "EDITA???.RUN"},
                        {40, "Tables"},
                        {41, "Graphics"},
-                       {42, "Calibration"}});
+                       {42, "Calibration"},
+                       {90, "Not enough memory!"},
+                       {91, "HYETO# does not match a station in the MET data."},
+                       {94, "Simulation period is later than MET data."},
+                       {95, "Simulation period is earlier than MET data."},
+                       {96, "Date storm ends is later than MET data."},
+                       {98, "MET data is damaged: the .MT1 file holds no rain gage count of 0 to 32767."},
+                       {102, "ERROR opening MET data files, No data found."},
+                       {103, "Hour of day storm starts must be (0-24)."},
+                       {104, "Minute storm starts must be (0-60)."},
+                       {105, "Date storm starts is invalid, must be mm/dd/yy."},
+                       {106, "Simulation length is invalid."},
+                       {107, "Units of simulation length cannot be left blank."},
+                       {108, "WET time step must be greater than 1 second."},
+                       {207, "Evaporation cannot be negative."},
+                       {211, "MET data units are in METRIC, they must match RUNOFF units."},
+                       {212, "MET data is in U.S. units, they must match RUNOFF units."},
+                       {307, "Weight is out of range (0.0 - 1.0)."},
+                       {401, "ADCI is out of range (0.0 - 1.0)."},
+                       {501, "ADCP is out of range (0.0 - 1.0)."},
+                       {601, "Only ten constituents (including erosion) can be simulated."},
+                       {602, "Only five land uses can be entered."},
+                       {603, "Number of days prior to storm cannot be negative."},
+                       {605, "Dry days required to recharge catchbasin cannot be negative."},
+                       {807, "Days since last cleaning must be less than cleaning interval (DAYS2<=DAYS1)"},
+                       {809, "Days since last cleaning must be less than cleaning interval (DAYS2<=DAYS1)"},
+                       {1612, "FRATIMP is out of range (0.0 - 1.0)."},
+                       {1613, "FRATPER is out of range (0.0 - 1.0)."},
+                       {1614, "FRATLAS is out of range (0.0 - 1.0)."},
+                       {1615, "FRATOUT is out of range (0.0 - 1.0)."},
+                       {1616, "FRACIMP is out of range (0.0 - 1.0)."}});
     // Ids the editor leaves without a text: the date character check, a
     // fourth bar button, fields without a message of their own (the dates
-    // of screen 20 among them).
+    // of screen 20 among them: a bad date there passes the checks without a
+    // box, as every silent field's value does).
     const std::vector<int> silent = {3,   4,   17,  19,  26,  29,  39,   43,   92,   93,   97,   101,  109,  110,
                                      201, 208, 210, 301, 604, 606, 612, 808, 1201, 1301, 1611, 1617, 2001, 2002};
     ui::ExpectNoStrings(silent);

@@ -373,7 +373,26 @@ TEST_F(EditbScreens, StringTable)
                        {28, "EDITB???.RUN"},
                        {40, "Tables"},
                        {41, "Graphics"},
-                       {42, "Calibration"}});
+                       {42, "Calibration"},
+                       {82, "Invalid Input data file name."},
+                       {83, "You have to select a sewer type"},
+                       {87, "Starting time is less than RUNOFF start time."},
+                       {88, "Starting time is greater than RUNOFF end time."},
+                       {91, "All the inlet #'s from FLOMA are not present."},
+                       {92, "All the inlet #'s from RUNOFF are not present."},
+                       {96, "Starting time is less than FLOMA start time."},
+                       {97, "Starting time is greater than FLOMA end time."},
+                       {102, "ERROR opening Input data files, No data found."},
+                       {103, "Invalid input for Number of days prior to simulation."},
+                       {106, "Starting date of storm is invalid, must be mm/dd/yy."},
+                       {205, "Hydrograph/Pollutograph file units are in METRIC, Transport units must match."},
+                       {206, "Hydrograph/Polutograph file units are in U.S., Transport units must match."},
+                       {207, "Number of constituents must be less than or equal to the number of pollutants in the "
+                             "interface file and less than 4."},
+                       {305, "More than two user-supplied new shapes."},
+                       {412, "MAX SIZE must be equal to or less than PSIZE(5)."},
+                       {414, "MAX SIZE must be equal to or less than PSIZE(5)."},
+                       {901, "Number of subareas must be between 1 and 100."}});
     // No fourth bar button, no import filter of another kind, and no text
     // for the fields without a message of their own.
     const std::vector<int> silent = {3, 4, 17, 37, 43, 101, 104, 107, 201, 208, 301, 401, 413, 902};

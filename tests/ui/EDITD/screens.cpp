@@ -425,7 +425,37 @@ TEST_F(EditdScreens, OutfallQuestionOnTheLastJunction)
 TEST_F(EditdScreens, StringTable)
 {
     ui::ExpectStrings({{14, "QUELM DYNFLO"},
-                       {15, "EDITD"}});
+                       {15, "EDITD"},
+                       {52, "User's Hydrograph file does not exist."},
+                       {53, "RUNOFF interface file does not exist."},
+                       {54, "At least one outfall junction type is required."},
+                       {55, "Number of selections over the limit (30)."},
+                       {56, "RUNOFF interface file is damaged or holds more than 100 inlets: its inlets cannot be "
+                            "checked."},
+                       {91, "All the inlet #'s from FLOMA are not present."},
+                       {92, "All the inlet #'s from RUNOFF are not present."},
+                       {93, "You have to select a item from the list."},
+                       {96, "Starting time is less than FLOMA start time."},
+                       {97, "End of simulation is greater than FLOMA end time."},
+                       {102, "No inlet hydrographs file selected!"},
+                       {110, "Hydrograph/Pollutograph file units is in METRIC,  DYNFLO units must match."},
+                       {111, "Hydrograph/Pollutograph file is in U.S. units, DYNFLO units must match."},
+                       {112, "Invalid input for Starting time of simulation (hour)."},
+                       {201, "Number of channels/conduits must be between 0 and 200."},
+                       {202, "Number of junctions must be between 1 and 200."},
+                       {312, "Invalid input for Manning's n coefficient."},
+                       {405, "Number of elev/station points must be between 1 and 98."},
+                       {605, "Invalid input for Initial depth above junction invert elevation."},
+                       {708, "Number of stage/storage area points must be between 1 and 29."},
+                       {801, "Invalid input for AREA (JUN #)."},
+                       {906, "Number of discharge coeff/area points must be between 1 and 50."},
+                       {1001, "Invalid input for TIME (JUN#)."},
+                       {1107, "Number of discharge coeff/area points must be between 1 and 50."},
+                       {1406, "Invalid input for Weir length."},
+                       {1506, "Invalid input for High pumping rate."},
+                       {1602, "Invalid input for DEPTH OFF (JUN #)."},
+                       {1711, "Number of input points must be between 1 and 20."},
+                       {1802, "Invalid input for STAGE."}});
     // No bar buttons, no file templates, no import filter.
     ui::ExpectNoStrings({17, 18, 27, 37, 40, 41, 42, 43});
     // Every field with a range in the screen definitions has its message,
