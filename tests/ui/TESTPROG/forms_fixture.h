@@ -1,6 +1,6 @@
 // Shared by the form-screen and check tests: the test program's main window,
-// a fresh store from the defaults file before each test, and the ways a user
-// works a dialog (typing, clicking, picking list items).
+// a fresh store from the defaults file before each test, the store read and
+// set by pass, and the list clicks and keys beyond screenops.h.
 #ifndef FORMS_FIXTURE_H
 #define FORMS_FIXTURE_H
 

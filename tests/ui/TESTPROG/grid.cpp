@@ -126,16 +126,20 @@ std::ostream &operator<<(std::ostream &o, Pos p) { return o << "(" << p.c << ","
 // selection's corner ({0, 0}: not looked at).
 struct KeyStep {
     int vk;
-    Pos cur, corner;
+    Pos cur = {0, 0}, corner = {0, 0};
 };
 void Keys(std::initializer_list<KeyStep> steps)
 {
+    int n = 0;
     for (const KeyStep &k : steps) {
+        n++;
         Key(k.vk);
-        if (k.cur.c)
-            EXPECT_EQ(k.cur, Cur()) << "after key " << k.vk;
-        if (k.corner.c)
-            EXPECT_EQ(k.corner, Corner()) << "after key " << k.vk;
+        if (k.cur.c) {
+            EXPECT_EQ(k.cur, Cur()) << "step " << n << ", key " << k.vk;
+        }
+        if (k.corner.c) {
+            EXPECT_EQ(k.corner, Corner()) << "step " << n << ", key " << k.vk;
+        }
     }
 }
 
