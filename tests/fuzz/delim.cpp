@@ -4,6 +4,7 @@
 // grid's values as Paste and Import store them.  What the grid then exports
 // as a comma-delimited file imports back to the very same values.
 #include "delim.h"
+#include "fuzzdefs.h"
 #include "file.h"
 #include "globals.h"
 #include "init.h"
@@ -29,26 +30,10 @@ const int kScreen = 1, kFirstRow = 4, kLastRow = 9;
 
 int Quiet(HWND, const char *, const char *, unsigned) { return 1; }
 
-ScreenInfo defined[MAXSCREENS];
-int definedscreens;
-
 void LoadDefinitions()
 {
-    static bool loaded;
-    if (loaded) {
-        FreeDataStorage();
-        memcpy(SI, defined, sizeof SI);
-        numofscreens = definedscreens;
-        return;
-    }
-    loaded = true;
-    bmemput("DEFS.INI", kDefs, sizeof kDefs - 1);
-    snprintf(inifilename, sizeof inifilename, "DEFS.INI");
-    initarraydef(0);
-    if (SI[kScreen].ncontrols != 4 || SI[kScreen].maxrows != 12)
-        __builtin_trap();
-    memcpy(defined, SI, sizeof SI);
-    definedscreens = numofscreens;
+    LoadDefinitionsOnce(kDefs, sizeof kDefs - 1,
+                        [] { return SI[kScreen].ncontrols == 4 && SI[kScreen].maxrows == 12; });
 }
 
 // The grid's values of the range's rows, in field order.
@@ -99,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Export and import again: the same values.
     std::vector<std::string> before = Values(fields);
     std::string file = delimformat(DELIM_COMMA, fields, kFirstRow, kLastRow, get);
-    FreeDataStorage();
-    memcpy(SI, defined, sizeof SI);
+    LoadDefinitions();
     delimparse(DELIM_COMMA, file, fields, kFirstRow, kLastRow, put);
     if (Values(fields) != before)
         __builtin_trap();

@@ -4,6 +4,7 @@
 // same bytes.  Readpartialfile and ReadOneScreen read the same bytes.  Every
 // file is a memory file of the file layer: nothing touches the disk.
 #include "file.h"
+#include "fuzzdefs.h"
 #include "globals.h"
 #include "init.h"
 #include "message.h"
@@ -38,28 +39,9 @@ const char kDefs[] = "1 0 1 3 0 0 1 General\n"
 
 int Quiet(HWND, const char *, const char *, unsigned) { return 1; }
 
-// The table as the definitions leave it, read once: every run starts from it.
-ScreenInfo defined[MAXSCREENS];
-int definedscreens;
-
 void LoadDefinitions()
 {
-    static bool loaded;
-    if (loaded) {
-        FreeDataStorage();
-        memcpy(SI, defined, sizeof SI);
-        numofscreens = definedscreens;
-        return;
-    }
-    loaded = true;
-    bmemput("DEFS.INI", kDefs, sizeof kDefs - 1);
-    snprintf(inifilename, sizeof inifilename, "DEFS.INI");
-    int damaged = FeDamagedFiles();
-    initarraydef(0);
-    if (FeDamagedFiles() != damaged)
-        __builtin_trap();
-    memcpy(defined, SI, sizeof SI);
-    definedscreens = numofscreens;
+    LoadDefinitionsOnce(kDefs, sizeof kDefs - 1, [] { return true; });
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 #include "display.h"
 #include "globals.h"
 #include "storage.h"
+#include "validate.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,10 +33,15 @@ inline void CloseScreen()
     Pump();
 }
 
-// Opens screen s as navigation does; its window.
-inline HWND OpenScreen(int s)
+// Opens screen s as navigation does (at pass `pass` of its repeated group
+// when one is given); its window.
+inline HWND OpenScreen(int s, int pass = 0)
 {
     CloseScreen();
+    int first = 0, last = 0;
+    if (pass > 0 && FindScreenGroup(s, &first, &last))
+        for (int g = first; g <= last; g++)
+            SI[g].curinst = (short)pass;
     screen = s;
     DisplayScreen(hWndMain, s);
     Pump();
@@ -79,11 +89,34 @@ inline void PickItem(HWND dlg, HWND combo, const char *text)
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
     Pump();
 }
+inline void PickItem(HWND combo, const char *text) { PickItem(GetParent(combo), combo, text); }
 
 inline void Click(HWND button)
 {
     SendMessageA(button, BM_CLICK, 0, 0);
     Pump();
+}
+
+// A click on field `field` of the open screen s, or the pick of `pick` from
+// its drop-down list, and what it leaves: the screen's fields enabled and
+// disabled, the screens shown and hidden ("case n" names a failure).
+inline void ExpectClickGrays(HWND dlg, int s, int field, const char *pick, const std::vector<int> &enabled,
+                             const std::vector<int> &disabled, const std::vector<int> &shown,
+                             const std::vector<int> &hidden, int n)
+{
+    HWND ctl = Control(dlg, s, field);
+    if (pick)
+        PickItem(dlg, ctl, pick);
+    else
+        Click(ctl);
+    for (int f : enabled)
+        EXPECT_TRUE(IsWindowEnabled(Control(dlg, s, f))) << "case " << n << " field " << f;
+    for (int f : disabled)
+        EXPECT_FALSE(IsWindowEnabled(Control(dlg, s, f))) << "case " << n << " field " << f;
+    for (int g : shown)
+        EXPECT_EQ(SI[g].display, 1) << "case " << n << " screen " << g;
+    for (int g : hidden)
+        EXPECT_EQ(SI[g].display, 0) << "case " << n << " screen " << g;
 }
 
 // The items of a list box or combo box, in their order; or only the
@@ -119,6 +152,31 @@ inline std::string BoxTexts(const std::vector<Box> &boxes)
     for (const Box &b : boxes)
         s += "[" + b.caption + "] " + b.text + "\n";
     return s;
+}
+
+// The File, Edit and Tool menus and the Help menu every program has, as
+// MenuText gives them.
+inline const char kFileEditToolMenus[] =
+    "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n  1300 &Delete...\n"
+    "  -\n  1350 E&xit\n"
+    "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
+    "  1700 &Export\n"
+    "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
+    "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n";
+inline const char kHelpMenu[] =
+    "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n";
+
+// The deck `deck` written as `file` and imported with `command`, the
+// question answered Yes: the question, then one error box with `text`.
+inline void ExpectImportError(int command, const std::string &file, const std::string &deck, const std::string &text)
+{
+    ASSERT_TRUE(WriteFile(file, deck));
+    ImportThroughDialog(command, file);
+    std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(2u, boxes.size()) << BoxTexts(boxes);
+    EXPECT_EQ("Import", boxes[0].caption);
+    EXPECT_EQ("Error", boxes[1].caption);
+    EXPECT_EQ(text, boxes[1].text);
 }
 
 // A menu as text: per popup its title, then one line per item, "  <id>
@@ -196,6 +254,55 @@ inline void ExpectFormMatchesDefinitions(HWND dlg, int s)
     }
     SelectObject(dc, oldfont);
     ReleaseDC(dlg, dc);
+}
+
+// Texts of the program's string table: those every program shares (its
+// program.rc) and `own`.
+struct StringText {
+    int id;
+    const char *text;
+};
+inline void ExpectStrings(std::initializer_list<StringText> own)
+{
+    const StringText shared[] = {{1, "Invalid real number input"},
+                                 {2, "Invalid integer number input"},
+                                 {11, "Error registering window class"},
+                                 {12, "Window creation failed!"}};
+    std::vector<StringText> all(std::begin(shared), std::end(shared));
+    all.insert(all.end(), own.begin(), own.end());
+    for (const StringText &st : all) {
+        char buf[256] = "";
+        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
+        EXPECT_STREQ(buf, st.text) << st.id;
+    }
+}
+// Ids the program's table holds no text for.
+inline void ExpectNoStrings(const std::vector<int> &ids)
+{
+    char buf[256];
+    for (int id : ids)
+        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+}
+
+// Every message id a check of the running program can return has a text in
+// its string table, but those of `silent` (checked without a box): the range
+// id 100 x screen + field of every field with a range or a date (the
+// framework's check), and `rules`, the ids the program's own rules return.
+inline void ExpectMessageTexts(const std::vector<int> &rules, const std::vector<int> &silent)
+{
+    std::set<int> ids(rules.begin(), rules.end());
+    for (int s = 1; s <= numofscreens; s++)
+        for (int c = 1; c <= SI[s].ncontrols; c++) {
+            const ControlInfo &ci = SI[s].CI[c];
+            if (ci.min != 0 || ci.max != 0 || ci.fieldtype == 4)
+                ids.insert(GetRangeID(s, c));
+        }
+    char buf[256];
+    for (int id : ids) {
+        bool quiet = std::find(silent.begin(), silent.end(), id) != silent.end();
+        EXPECT_EQ(!quiet, LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf) > 0)
+            << "message " << id << (quiet ? " has a text, but the program leaves it silent" : " has no text");
+    }
 }
 
 }  // namespace ui

@@ -103,9 +103,8 @@ void MakeWorkDir(const char *testname)
     GetModuleFileNameA(0, exe, sizeof exe);
     g_exedir = exe;
     g_exedir.erase(g_exedir.find_last_of("\\/"));
-    // The exe lives in <build>/tests; the programs and data in <build>/bin.
     std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));
-    std::string bin = build + "\\bin";
+    std::string bin = BinDir();
     std::string root = build + "\\uiwork";
     CreateDirectoryA(root.c_str(), 0);
     g_workdir = root + "\\" + testname;
@@ -203,6 +202,14 @@ void Command(int id)
     Pump();
 }
 
+void NewInput()
+{
+    AnswerBoxes({IDNO});
+    Command(IDM_NEW);
+    AnswerBoxes({});
+    TakeBoxes();
+}
+
 void AnswerFileDialog(const std::string &file, int field)
 {
     OnDialog([file, field](HWND dlg) {
@@ -264,13 +271,77 @@ bool WriteFile(const std::string &path, const std::string &bytes)
     return fclose(f) == 0 && ok;
 }
 
-bool CopyTestData(const std::string &name, const std::string &as)
+HWND StartMaximized(const char *cmdline)
+{
+    HWND h = Start(cmdline);
+    Pump(10);
+    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
+    Pump(5);
+    return h;
+}
+
+std::string MainWindowShot(const std::string &name, int rounds)
+{
+    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(rounds);
+    return Screenshot(hWndMain, name);
+}
+
+std::string ClipboardText()
+{
+    std::string t;
+    if (!OpenClipboard(hWndMain))
+        return "<closed>";
+    HANDLE h = GetClipboardData(CF_TEXT);
+    if (h) {
+        const char *p = (const char *)GlobalLock(h);
+        if (p)
+            t = p;
+        GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return t;
+}
+
+bool SetClipboardText(const char *text)
+{
+    if (!OpenClipboard(hWndMain))
+        return false;
+    EmptyClipboard();
+    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    memcpy(GlobalLock(g), text, strlen(text) + 1);
+    GlobalUnlock(g);
+    SetClipboardData(CF_TEXT, g);
+    CloseClipboard();
+    return true;
+}
+
+std::string BinDir()
+{
+    // The test programs live in <build>/tests.
+    char exe[MAX_PATH * 4];
+    GetModuleFileNameA(0, exe, sizeof exe);
+    std::string d = exe;
+    d.erase(d.find_last_of("\\/"));
+    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
+}
+
+std::string TestDataPath(const std::string &name)
 {
     std::string src = std::string("Z:") + FE_TESTDATA + "/" + name;
     for (char &c : src)
         if (c == '/')
             c = '\\';
-    return CopyOne(src, g_workdir + "\\" + (as.empty() ? name : as));
+    return src;
+}
+
+std::string ReadTestData(const std::string &name) { return ReadFile(TestDataPath(name)); }
+
+bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool CopyTestData(const std::string &name, const std::string &as)
+{
+    return CopyOne(TestDataPath(name), g_workdir + "\\" + (as.empty() ? name : as));
 }
 
 bool CopySample(const std::string &program, const std::string &dir)
@@ -334,8 +405,7 @@ void TypeKeys(const std::string &text)
 
 int RunProgram(const std::string &program, const std::string &args, DWORD ms, bool started)
 {
-    std::string build = g_exedir.substr(0, g_exedir.find_last_of("\\/"));
-    std::string path = build + "\\bin\\" + program + ".EXE";
+    std::string path = BinDir() + "\\" + program + ".EXE";
     std::string cmd = "\"" + path + "\" " + args;
     std::vector<char> line(cmd.begin(), cmd.end());
     line.push_back(0);

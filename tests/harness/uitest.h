@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <dlgs.h>
+#include "feids.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ const std::string &WorkDir();
 
 // FeStart once for this process with the given command line; returns hWndMain.
 HWND Start(const char *cmdline = "");
+
+// Start, then the main window maximised as a user sees it, the queue
+// settled.
+HWND StartMaximized(const char *cmdline = "");
 
 // Runs every queued message through the program's loop until the queue is
 // empty (and a little more, so posted commands settle).
@@ -56,8 +61,13 @@ void HoldKey(int vk, bool down);
 std::string Text(HWND h);
 std::string Text(HWND dlg, int id);
 
-// Sends WM_COMMAND id to the main window, as a menu would, and pumps.
+// Sends WM_COMMAND id (an IDM_ name) to the main window, as a menu would,
+// and pumps.
 void Command(int id);
+
+// File New as a test starts from it: the save question answered No, the
+// defaults loaded, the record of boxes cleared.
+void NewInput();
 
 // The next file dialog gets `file` typed as its name, and OK.  `field` is
 // the name control: cmb13 in the Open and Save As dialogs, edt1 in the
@@ -79,12 +89,30 @@ std::string ImportThroughDialog(int command, const std::string &file, UINT answe
 std::string ReadFile(const std::string &path);
 bool WriteFile(const std::string &path, const std::string &bytes);
 
+// The build's bin folder: the programs with their .INI and .DF, and the
+// stand-ins in its folder "standins".
+std::string BinDir();
+
+// A path under tests/data (FE_TESTDATA) as the program opens it, and that
+// file's bytes.
+std::string TestDataPath(const std::string &name);
+std::string ReadTestData(const std::string &name);
+
+// True when the file or folder is there.
+bool Exists(const std::string &path);
+
 // Copies a file from tests/data (FE_TESTDATA) into the working folder.
 bool CopyTestData(const std::string &name, const std::string &as = "");
 
 // Copies the sample data that ships with a program (resources/<program>/
 // sample) into the working folder, or into its folder `dir`.
 bool CopySample(const std::string &program, const std::string &dir = "");
+
+// The clipboard's text ("" without one, "<closed>" when the clipboard
+// cannot be opened); a text put on it for the main window (false when it
+// cannot be opened).
+std::string ClipboardText();
+bool SetClipboardText(const char *text);
 
 // A key pressed (or let go) on the keyboard: through the system's input
 // queue, to the window that has the keyboard focus.
@@ -112,6 +140,10 @@ std::string StandinLog(const std::string &want, int ms = 10000);
 // A 24-bit BMP screenshot of a window, for a person to look at, into the
 // folder "screenshots" beside the test program; returns its path.
 std::string Screenshot(HWND h, const std::string &name);
+
+// The main window repainted whole (its children too), `rounds` of the queue
+// run, and its picture taken as Screenshot does.
+std::string MainWindowShot(const std::string &name, int rounds = 10);
 
 // The same of the window's client area only (a modal dialog's picture taken
 // from inside its own loop, a grid without the main window around it).

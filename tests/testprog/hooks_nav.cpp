@@ -6,6 +6,7 @@
 #include "filemenu.h"
 #include "globals.h"
 #include "storage.h"
+#include "testprog_res.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -28,7 +29,7 @@ void NavExtraMenu(HWND hWnd, WPARAM id)
     testprog_lastextra = (int)id;
     // The import as the editors start it: with the window the hook received,
     // the open screen's.
-    if (id == 3003)
+    if (id == IDM_IMPORT_TEST)
         descmenuopen(hWnd, 2);
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "lebytes.h"
+#include "metbytes.h"
 #include "metfile.h"
 
 namespace {
@@ -48,22 +48,6 @@ bool Write(const std::string &name, const std::string &bytes)
     fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
     return true;
-}
-
-std::string Ints(const std::vector<int32_t> &v)
-{
-    std::string b(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutInt32((unsigned char *)&b[4 * i], v[i]);
-    return b;
-}
-
-std::string Reals(const std::vector<float> &v)
-{
-    std::string b(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutFloat32((unsigned char *)&b[4 * i], v[i]);
-    return b;
 }
 
 // The saved input text: a header per screen ("s fields instances [rows] "),

@@ -16,8 +16,6 @@ using plota::Ctl;
 
 namespace {
 
-bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
-
 // File Open through the open dialog.
 void Open(const std::string &file)
 {
@@ -120,7 +118,7 @@ TEST_F(CalbaRun, TheBatchRunDrawsTheSelectionNamed)
     DeleteFileA("standins.log");
     EXPECT_NE(ui::RunProgram("CALBA", "/rBADOBS.INP"), 0);
     EXPECT_EQ(ui::ReadFile("errlog.log"), "*** BADOBS.INP ***\r\nYou must enter a value for this field.\r\n");
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
 }
 
 // A selection of a graph type that calibration does not offer (one saved by
@@ -149,8 +147,34 @@ TEST_F(CalbaRun, TheBatchRunRefusesAGraphTypeCalibrationDoesNotOffer)
         DeleteFileA("errlog.log");
         EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA903.INP"), 1) << c.what;
         EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA903.INP ***\r\nYou must select Type of graph.\r\n") << c.what;
-        EXPECT_FALSE(Exists("plotview.tmp")) << c.what;
+        EXPECT_FALSE(ui::Exists("plotview.tmp")) << c.what;
     }
+}
+
+// The hand-worked calibration of inlet 7: flows 1, 3, 2, 0 at hours 0 to 3
+// of 01/01/91 in EDITA902.INT; its selection over hours 0 to `ehour` with
+// the observations 1.5, 2.5, 3, 0.5 at the same hours.
+plota::Selection HandWorked(const char *desc, const char *ehour)
+{
+    ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\n"
+                                             "step 91001 0 3600 1\n"
+                                             "step 91001 3600 3600 3\n"
+                                             "step 91001 7200 3600 2\n"
+                                             "step 91001 10800 3600 0\n"));
+    plota::Selection sel;
+    sel.desc = desc;
+    sel.intfile = "EDITA902.INT";
+    sel.type = 1;
+    sel.inlets = {"7       "};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = ehour;
+    sel.points = 4;
+    sel.observed = {{"91", "1", "1", "0", "0", "1.5"},
+                    {"91", "1", "1", "1", "0", "2.5"},
+                    {"91", "1", "1", "2", "0", "3"},
+                    {"91", "1", "1", "3", "0", "0.5"}};
+    return sel;
 }
 
 // A calibration run worked out by hand: flows 1, 3, 2, 0 at hours 0 to 3;
@@ -160,24 +184,7 @@ TEST_F(CalbaRun, TheBatchRunRefusesAGraphTypeCalibrationDoesNotOffer)
 // 23400); each observation pairs with the step at its time.
 TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
 {
-    ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\n"
-                                             "step 91001 0 3600 1\n"
-                                             "step 91001 3600 3600 3\n"
-                                             "step 91001 7200 3600 2\n"
-                                             "step 91001 10800 3600 0\n"));
-    plota::Selection sel;
-    sel.desc = "Inlet 7 against the gauge";
-    sel.intfile = "EDITA902.INT";
-    sel.type = 1;
-    sel.inlets = {"7       "};
-    sel.bdate = sel.edate = "01/01/91";
-    sel.bhour = "0";
-    sel.ehour = "3";
-    sel.points = 4;
-    sel.observed = {{"91", "1", "1", "0", "0", "1.5"},
-                    {"91", "1", "1", "1", "0", "2.5"},
-                    {"91", "1", "1", "2", "0", "3"},
-                    {"91", "1", "1", "3", "0", "0.5"}};
+    plota::Selection sel = HandWorked("Inlet 7 against the gauge", "3");
     ui::WriteFile("CALBA901.INP", plota::SelectionFile(sel));
     EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA901.INP"), 0);
     EXPECT_EQ(ui::ReadFile("errlog.log"), "");
@@ -211,24 +218,7 @@ TEST_F(CalbaRun, ACalibrationRunWorkedOutByHand)
 // after File Open of it with a selection of another file before.
 TEST_F(CalbaRun, TheStoredPeriodIsTheOneCompared)
 {
-    ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\n"
-                                             "step 91001 0 3600 1\n"
-                                             "step 91001 3600 3600 3\n"
-                                             "step 91001 7200 3600 2\n"
-                                             "step 91001 10800 3600 0\n"));
-    plota::Selection sel;
-    sel.desc = "Inlet 7, hours 0 to 2";
-    sel.intfile = "EDITA902.INT";
-    sel.type = 1;
-    sel.inlets = {"7       "};
-    sel.bdate = sel.edate = "01/01/91";
-    sel.bhour = "0";
-    sel.ehour = "2";
-    sel.points = 4;
-    sel.observed = {{"91", "1", "1", "0", "0", "1.5"},
-                    {"91", "1", "1", "1", "0", "2.5"},
-                    {"91", "1", "1", "2", "0", "3"},
-                    {"91", "1", "1", "3", "0", "0.5"}};
+    plota::Selection sel = HandWorked("Inlet 7, hours 0 to 2", "2");
     ui::WriteFile("CALBA904.INP", plota::SelectionFile(sel));
     const std::string want = "OPTION OBSERVE\r\n"
                              "TOPTITLE Inlet 7, hours 0 to 2\r\n"
@@ -260,7 +250,7 @@ TEST_F(CalbaRun, TheStoredPeriodIsTheOneCompared)
     DeleteFileA("plotview.tmp");
     EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA907.INP"), 1);
     EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA907.INP ***\r\nEnding hour must be between ( 0  - 23 ).\r\n");
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
 
     ui::Start();
     Open("CALBA001.INP");
@@ -393,7 +383,7 @@ TEST_F(CalbaRun, AnObservedValueBeyondSinglePrecisionIsRefused)
     ui::AnswerBoxes({});
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "[Error] Invalid real number input\nDo you want to correct the error?\n"
                                              "[Error] Invalid real number input\n");
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
     EXPECT_EQ(screen, 3);
     EXPECT_EQ(GridCurCol(), 6);
     EXPECT_EQ(GridCurRow(), 2);
@@ -418,7 +408,7 @@ TEST_F(CalbaRun, AnObservedValueBeyondSinglePrecisionIsRefused)
         DeleteFileA("errlog.log");
         EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA904.INP"), 1);
         EXPECT_EQ(ui::ReadFile("errlog.log"), "*** CALBA904.INP ***\r\nInvalid real number input\r\n");
-        EXPECT_FALSE(Exists("plotview.tmp"));
+        EXPECT_FALSE(ui::Exists("plotview.tmp"));
     }
 }
 

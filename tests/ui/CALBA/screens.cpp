@@ -54,6 +54,12 @@ protected:
     }
 };
 
+// As in PLOTA, with the observed points' range.
+TEST_F(CalbaScreens, EveryCheckHasItsMessage)
+{
+    ui::ExpectMessageTexts(plota::kRuleMessages, {});
+}
+
 TEST_F(CalbaScreens, OnlyTheHydrographAndThePollutographAreOffered)
 {
     EXPECT_EQ(ui::Text(hWndMain), "QUELM RUNOFF CALIBRATION (CALBA001.INP)");

@@ -40,8 +40,6 @@ std::string StandinLog(const std::string &dir, const std::string &want)
     return log;
 }
 
-bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 // A name with blanks, quoted either way, in a folder other than the
 // program's: the program's folder has no met data files, the input's has.
 TEST(EditaBatchFiles, QuotedNamesRunInTheirFolder)
@@ -70,9 +68,9 @@ TEST(EditaBatchFiles, EndsWithoutWaitingForTheEngine)
     ASSERT_TRUE(hold);
     EXPECT_EQ(0, ui::RunProgram("EDITA", "/rHELD\\HELD.INP", 20000, false));
     EXPECT_EQ("qexec|\nqexec.TEM|HELD\n", StandinLog("HELD", "qexec.TEM|"));
-    EXPECT_TRUE(Exists("HELD\\qexec.holding")) << "the engine still runs";
+    EXPECT_TRUE(ui::Exists("HELD\\qexec.holding")) << "the engine still runs";
     SetEvent(hold);
-    for (int i = 0; i < 200 && Exists("HELD\\qexec.holding"); i++)
+    for (int i = 0; i < 200 && ui::Exists("HELD\\qexec.holding"); i++)
         Sleep(50);
     CloseHandle(hold);
     EXPECT_EQ("", ui::ReadFile("HELD\\errlog.log"));
@@ -125,8 +123,8 @@ TEST(EditaBatchFiles, DamagedFilesGiveNoDeck)
         ASSERT_TRUE(ui::WriteFile("EDITA.INI", ini));
         std::string log = ui::ReadFile("errlog.log") + ui::ReadFile("RUNS\\errlog.log");
         EXPECT_EQ(0u, log.find(c.logged)) << log;
-        EXPECT_FALSE(Exists("RUNS\\CUT.RUN"));
-        EXPECT_FALSE(Exists("RUNS\\qexec.TEM"));
+        EXPECT_FALSE(ui::Exists("RUNS\\CUT.RUN"));
+        EXPECT_FALSE(ui::Exists("RUNS\\qexec.TEM"));
         Sleep(200);
         EXPECT_EQ("", ui::ReadFile("RUNS\\standins.log"));
         DeleteFileA("errlog.log");
@@ -150,8 +148,8 @@ TEST(EditaBatchFiles, ADamagedGageCountGivesNoDeck)
         EXPECT_EQ(1, ui::RunProgram("EDITA", "/rGAGES\\STORM1.INP"));
         EXPECT_EQ("*** STORM1.INP ***\r\nMET data is damaged: the .MT1 file holds no rain gage count of 0 to 32767.\r\n",
                   ui::ReadFile("GAGES\\errlog.log"));
-        EXPECT_FALSE(Exists("GAGES\\STORM1.RUN"));
-        EXPECT_FALSE(Exists("GAGES\\qexec.TEM"));
+        EXPECT_FALSE(ui::Exists("GAGES\\STORM1.RUN"));
+        EXPECT_FALSE(ui::Exists("GAGES\\qexec.TEM"));
     }
     // The same folder with the sample's own .MT1 runs.
     MakeRunFolder("GAGES", "STORM1.INP");
@@ -169,7 +167,7 @@ TEST(EditaBatchFiles, ReadOnlyDeckAndTemplateStay)
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("RO\\GOOD.RUN"));
     EXPECT_EQ("*** GOOD.INP ***\r\nThe file GOOD.RUN is read-only and was not replaced.\r\n",
               ui::ReadFile("RO\\errlog.log"));
-    EXPECT_FALSE(Exists("RO\\qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("RO\\qexec.TEM"));
     SetFileAttributesA("RO\\GOOD.RUN", FILE_ATTRIBUTE_NORMAL);
 
     MakeRunFolder("RO", "GOOD.INP");
@@ -196,7 +194,7 @@ TEST(EditaBatchFiles, ABadCharacterIsLoggedAndNoDeckWritten)
     MakeRunFolder("BAD", "BADCHAR.INP", bytes);
     EXPECT_EQ(1, ui::RunProgram("EDITA", "/rBAD\\BADCHAR.INP"));
     EXPECT_EQ("*** BADCHAR.INP ***\r\nInvalid real number input\r\n", ui::ReadFile("BAD\\errlog.log"));
-    EXPECT_FALSE(Exists("BAD\\BADCHAR.RUN"));
+    EXPECT_FALSE(ui::Exists("BAD\\BADCHAR.RUN"));
 }
 
 // A number that no single-precision value holds is refused as a bad
@@ -224,7 +222,7 @@ TEST(EditaBatchFiles, ANumberBeyondSinglePrecisionIsLoggedAndNoDeckWritten)
         DeleteFileA("BIG\\BIG.RUN");
         EXPECT_EQ(1, ui::RunProgram("EDITA", "/rBIG\\BIG.INP"));
         EXPECT_EQ("*** BIG.INP ***\r\nInvalid real number input\r\n", ui::ReadFile("BIG\\errlog.log"));
-        EXPECT_FALSE(Exists("BIG\\BIG.RUN"));
+        EXPECT_FALSE(ui::Exists("BIG\\BIG.RUN"));
     }
 }
 
@@ -236,12 +234,12 @@ TEST(EditaBatchFiles, AMissingInputIsNamed)
     DeleteFileA("errlog.log");
     EXPECT_EQ(1, ui::RunProgram("EDITA", "/rNOSUCH.INP"));
     EXPECT_EQ("*** NOSUCH.INP ***\r\nFile NOSUCH.INP not found.\r\n", ui::ReadFile("errlog.log"));
-    EXPECT_FALSE(Exists("NOSUCH.RUN"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("NOSUCH.RUN"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     EXPECT_EQ(1, ui::RunProgram("EDITA", "/r \"RUNS\\NO SUCH.INP\""));
     EXPECT_EQ("*** NO SUCH.INP ***\r\nFile RUNS\\NO SUCH.INP not found.\r\n", ui::ReadFile("RUNS\\errlog.log"));
-    EXPECT_FALSE(Exists("RUNS\\NO SUCH.RUN"));
-    EXPECT_FALSE(Exists("RUNS\\qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("RUNS\\NO SUCH.RUN"));
+    EXPECT_FALSE(ui::Exists("RUNS\\qexec.TEM"));
     Sleep(200);
     EXPECT_EQ("", ui::ReadFile("RUNS\\standins.log"));
     DeleteFileA("errlog.log");
@@ -279,7 +277,7 @@ TEST(EditaBatchFiles, ADamagedScreenDefinitionFileIsNamedAlone)
         for (size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2))
             lines++;
         EXPECT_EQ(2u, lines) << log;  // one message
-        EXPECT_FALSE(Exists("RUNS\\CUT.RUN"));
+        EXPECT_FALSE(ui::Exists("RUNS\\CUT.RUN"));
         DeleteFileA("errlog.log");
     }
 }

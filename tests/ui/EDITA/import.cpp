@@ -52,10 +52,7 @@ protected:
         // The sample storm beside the input: screen 1, which opens again
         // after every import, lists it without a notice.
         ASSERT_TRUE(ui::CopySample("EDITA"));
-        ui::Start();
-        ui::Pump(10);
-        ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-        ui::Pump(5);
+        ui::StartMaximized();
         ui::TakeBoxes();
     }
 };
@@ -102,9 +99,7 @@ TEST_F(EditaImport, ANewInputWithTheDecksValues)
     EXPECT_EQ(3, SI[7].nrows);        // three constituents
     EXPECT_EQ(1, SI[6].CI[7].grayed);  // no erosion
     EXPECT_EQ(0, SI[6].CI[11].grayed); // a run of 60 days: street sweeping
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(10);
-    ui::Screenshot(hWndMain, "edita_after_import");
+    ui::MainWindowShot("edita_after_import");
 }
 
 TEST_F(EditaImport, EveryMessageOfADeckThatCannotBeImported)
@@ -127,14 +122,8 @@ TEST_F(EditaImport, EveryMessageOfADeckThatCannotBeImported)
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
-        std::string file = "bad" + std::to_string(++n) + ".dat";
-        ASSERT_TRUE(ui::WriteFile(file, c.deck));
-        Import(file);
-        std::vector<ui::Box> boxes = ui::TakeBoxes();
-        ASSERT_EQ(2u, boxes.size()) << BoxTexts(boxes);
-        EXPECT_EQ("Import", boxes[0].caption);
-        EXPECT_EQ("Error", boxes[1].caption);
-        EXPECT_EQ(std::string(c.message) + ", Import process is not completed.", boxes[1].text);
+        ui::ExpectImportError(IDM_IMPORT_RUNOFF, "bad" + std::to_string(++n) + ".dat", c.deck,
+                              std::string(c.message) + ", Import process is not completed.");
     }
     // What came before the error stays: the title of the last deck.
     EXPECT_EQ("Bad deck", Get(1, 1));

@@ -43,19 +43,6 @@ std::vector<std::string> Cards(const std::string &deck, const std::string &key)
     return out;
 }
 
-// A screen opened as Top, Next and the Index open it (the one before
-// closed without a check).
-HWND Open(int s)
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    failedcheck = 0;
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
-}
-
 void Type(HWND edit, const char *text)
 {
     for (const char *p = text; *p; p++) {
@@ -171,10 +158,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(hWndMain != 0);
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         ASSERT_EQ(1, screen);
         DeleteFileA("EDITA001.RUN");
     }
@@ -198,7 +182,7 @@ TEST_F(NewUser, TheSampleNamesBothGagesAndHoldsAWholeSystem)
     EXPECT_EQ(2u, Cards(deck, "G1").size()) << deck;
 
     // Room for more: a third channel, typed into row 3 of screen 11.
-    HWND g = Open(11);
+    HWND g = ui::OpenScreen(11);
     ASSERT_TRUE(g);
     EXPECT_EQ(100, SI[11].nrows);
     EXPECT_EQ(100, SI[9].nrows);
@@ -248,7 +232,7 @@ TEST_F(NewUser, ABadCharacterInANumberIsReportedAndNeverReachesTheDeck)
     EXPECT_EQ(1, screen);
 
     // In a grid: "wide" typed into a bottom width leaves "de".
-    HWND g = Open(11);
+    HWND g = ui::OpenScreen(11);
     GoTo(4, 1);
     SendMessageA(GridEditLine(), EM_SETSEL, 0, -1);
     Type(GridEditLine(), "wide");
@@ -293,7 +277,7 @@ TEST_F(NewUser, ANumberBeyondSinglePrecisionIsReportedAndNeverReachesTheDeck)
 // Shift let go while a box is up is not held for the next click.
 TEST_F(NewUser, ShiftLetGoDuringABoxIsNotHeld)
 {
-    HWND g = Open(13);
+    HWND g = ui::OpenScreen(13);
     ASSERT_TRUE(g);
     SetForegroundWindow(hWndMain);
     ui::Pump();
@@ -334,7 +318,7 @@ TEST_F(NewUser, ShiftLetGoDuringABoxIsNotHeld)
 // Tab) still sets the rows of the grids it counts.
 TEST_F(NewUser, ACountTypedThenAltNTakesEffect)
 {
-    HWND dlg = Open(12);
+    HWND dlg = ui::OpenScreen(12);
     SetForegroundWindow(hWndMain);
     ui::Pump();
     if (GetForegroundWindow() != hWndMain)
@@ -361,7 +345,7 @@ TEST_F(NewUser, ACountTypedThenAltNTakesEffect)
 TEST_F(NewUser, ChoiceCellsOpenFilledAndTheGridHasTheKeys)
 {
     // Water quality on: screens 6 to 9 and 18 come into the sequence.
-    HWND dlg = Open(2);
+    HWND dlg = ui::OpenScreen(2);
     SendMessageA(GetDlgItem(dlg, 4002), BM_CLICK, 0, 0);
     ui::Pump();
     ASSERT_EQ(1, SI[9].display);
@@ -380,7 +364,7 @@ TEST_F(NewUser, ChoiceCellsOpenFilledAndTheGridHasTheKeys)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.s);
         // Opened by Next, from the screen before.
-        Open(c.s - 1);
+        ui::OpenScreen(c.s - 1);
         ui::TakeBoxes();
         ui::Command(IDM_NEXT);
         ui::TakeBoxes();
@@ -397,7 +381,7 @@ TEST_F(NewUser, ChoiceCellsOpenFilledAndTheGridHasTheKeys)
         EXPECT_EQ((Pos{c.first.c + 1, 1}), Cur());
     }
     // A click on a choice cell gives the grid the focus too.
-    Open(8);
+    ui::OpenScreen(8);
     ASSERT_EQ((Pos{1, 1}), Cur());
     ASSERT_EQ(GridEditLine(), GetFocus());
     Click(2, 1);
@@ -408,12 +392,12 @@ TEST_F(NewUser, ChoiceCellsOpenFilledAndTheGridHasTheKeys)
 // Tab off a choice cell takes its dotted focus rectangle along.
 TEST_F(NewUser, TheFocusRectangleGoesWithTheCell)
 {
-    HWND dlg = Open(2);
+    HWND dlg = ui::OpenScreen(2);
     SendMessageA(GetDlgItem(dlg, 4002), BM_CLICK, 0, 0);
     ui::Pump();
     for (int s : {8, 11}) {
         SCOPED_TRACE(s);
-        Open(s);
+        ui::OpenScreen(s);
         Repaint();
         int c = s == 8 ? 2 : 3;  // buildup method; channel type
         GoTo(c, 1);
@@ -433,12 +417,12 @@ TEST_F(NewUser, TheFocusRectangleGoesWithTheCell)
 // shown whole, in the line and in its list.
 TEST_F(NewUser, LabelsAndChoicesAreReadableWhole)
 {
-    HWND dlg = Open(2);
+    HWND dlg = ui::OpenScreen(2);
     SendMessageA(GetDlgItem(dlg, 4002), BM_CLICK, 0, 0);
     ui::Pump();
     for (int s : {7, 8, 9, 11, 13, 18, 20}) {
         SCOPED_TRACE(s);
-        Open(s);
+        ui::OpenScreen(s);
         for (int c = 1; c <= SI[s].ncontrols; c++) {
             if (SI[s].CI[c].grayed || isunits(c))
                 continue;
@@ -451,10 +435,10 @@ TEST_F(NewUser, LabelsAndChoicesAreReadableWhole)
         }
     }
     // What a person sees: the longest labels and a list of long choices.
-    Open(20);
+    ui::OpenScreen(20);
     Repaint();
     ui::Screenshot(hWndMain, "newuser_grid20_label");
-    Open(8);
+    ui::OpenScreen(8);
     GoTo(9, 1);
     Repaint();
     ui::Screenshot(hWndMain, "newuser_grid8_label");
@@ -481,7 +465,7 @@ TEST_F(NewUser, ImportOpensTheScreenAgainInTheMainWindow)
     });
     for (int s : {1, 11}) {
         SCOPED_TRACE(s);
-        Open(s);
+        ui::OpenScreen(s);
         ui::AnswerBoxes({IDYES});
         ui::Command(IDM_IMPORT_RUNOFF);
         EXPECT_EQ("[Import] Are you sure you want to exit the current input file?\n", ui::BoxTexts(ui::TakeBoxes()));
@@ -518,7 +502,7 @@ TEST_F(NewUser, AScreenBackInTheSequenceIsGrayedBeforeItShows)
 {
     ASSERT_EQ(0, SI[6].display);
     SI[6].CI[7].grayed = SI[6].CI[8].grayed = 0;  // as a fresh start leaves them
-    HWND dlg = Open(2);
+    HWND dlg = ui::OpenScreen(2);
     SendMessageA(GetDlgItem(dlg, 4002), BM_CLICK, 0, 0);
     ui::Pump();
     EXPECT_EQ(1, SI[6].display);

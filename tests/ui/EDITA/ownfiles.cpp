@@ -21,18 +21,6 @@
 
 namespace {
 
-// The build's bin folder: the programs with their .INI and .DF.
-std::string BinDir()
-{
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string d = exe;
-    d.erase(d.find_last_of("\\/"));  // <build>/tests
-    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
-}
-
-bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 // A folder of the working folder holding the sample storm and the engine's
 // stand-in, and neither EDITA.INI nor EDITA.DF.
 std::string UserFolder(const std::string &name)
@@ -64,7 +52,7 @@ struct Program {
     }
     bool Start(const std::string &dir, const std::string &args)
     {
-        std::string exe = BinDir() + "\\EDITA.EXE";
+        std::string exe = ui::BinDir() + "\\EDITA.EXE";
         std::string cmd = "\"" + exe + "\" " + args;
         std::vector<char> line(cmd.begin(), cmd.end());
         line.push_back(0);
@@ -148,7 +136,7 @@ TEST(EditaOwnFiles, StartedFromAnotherFolderItStartsClean)
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(0, p.Wait(20000));
     // Nothing was written beside the program for it.
-    EXPECT_FALSE(Exists(dir + "\\errlog.log"));
+    EXPECT_FALSE(ui::Exists(dir + "\\errlog.log"));
 }
 
 // The batch run from a folder without the program's files writes the same
@@ -183,7 +171,7 @@ protected:
         ui::Start();
         ui::TakeBoxes();
         // The test program stands where the tests do; EDITA's files are in bin.
-        bsetownfolder(BinDir().c_str());
+        bsetownfolder(ui::BinDir().c_str());
     }
 };
 
@@ -201,7 +189,7 @@ TEST_F(EditaOwnFilesInside, NewAfterSaveAsElsewhereGivesTheDefaults)
     ui::Command(IDM_SAVEAS);
     ui::OnDialog(nullptr);
     ASSERT_EQ(std::string("MINE.INP"), inputfilename) << ui::BoxTexts(ui::TakeBoxes());
-    ASSERT_TRUE(Exists(full));
+    ASSERT_TRUE(ui::Exists(full));
 
     ui::AnswerBoxes({IDNO});
     ui::Command(IDM_NEW);
@@ -215,8 +203,8 @@ TEST_F(EditaOwnFilesInside, NewAfterSaveAsElsewhereGivesTheDefaults)
     // Written by its bare name, the deck goes into the folder worked in.
     ui::Command(IDM_RUN);
     EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
-    EXPECT_TRUE(Exists(dir + "\\EDITA001.RUN"));
-    EXPECT_FALSE(Exists(BinDir() + "\\EDITA001.RUN"));
+    EXPECT_TRUE(ui::Exists(dir + "\\EDITA001.RUN"));
+    EXPECT_FALSE(ui::Exists(ui::BinDir() + "\\EDITA001.RUN"));
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 // own; Open and Run go through the real main window.  Both must write the
 // hand-worked decks of tests/data/edita, and so must those decks imported;
 // the engine stand-in records that it ran and what "qexec.TEM" held.
+#include "runops.h"
 #include "uitest.h"
-#include "screenops.h"
 
 #include "edita_res.h"
 #include "femsgs.h"
 #include "globals.h"
 #include "menus.h"
-#include "lebytes.h"
+#include "../../tools/metbytes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,62 +23,16 @@
 namespace {
 
 const char *const kDecks[] = {"deck_single", "deck_snow", "deck_quality", "deck_weirs", "deck_print"};
+std::vector<std::string> Decks() { return {std::begin(kDecks), std::end(kDecks)}; }
 
-std::string Ints(std::vector<int32_t> v)
-{
-    std::string out(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutInt32((unsigned char *)&out[i * 4], v[i]);
-    return out;
-}
-
-std::string Reals(std::vector<float> v)
-{
-    std::string out(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutFloat32((unsigned char *)&out[i * 4], v[i]);
-    return out;
-}
-
-// The companions the decks were worked out with: two rain gages; .MT3 with
-// 0.75 and three values; .MT4 with evaporation 0.1, 0.5, 0.75 ... 3.0 and
-// the snowmelt values 0.5, 1.0 ... 6.0.
+// The companions the decks were worked out with.
 void WriteCompanions(const std::string &base)
 {
-    std::vector<float> mt4;
-    for (int m = 1; m <= 12; m++)
-        mt4.push_back(m == 1 ? 0.1f : 0.25f * m);
-    for (int m = 1; m <= 12; m++)
-        mt4.push_back(0.5f * m);
-    ui::WriteFile(base + ".MT1", Ints({0, 2, 0}));
-    ui::WriteFile(base + ".MT2", "");
-    ui::WriteFile(base + ".MT3", Reals({3.0f, 0.75f, 1.25f, 2.5f, -0.125f}));
-    ui::WriteFile(base + ".MT4", Reals(mt4));
+    for (const auto &c : DeckCompanions())
+        ui::WriteFile(base + c.first, c.second);
 }
 
-std::string Expected(const std::string &name)
-{
-    std::string p = std::string("Z:") + FE_TESTDATA + "/edita/" + name + ".RUN";
-    for (char &c : p)
-        if (c == '/')
-            c = '\\';
-    return ui::ReadFile(p);
-}
-
-bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-bool ClipboardText(const char *text)
-{
-    if (!OpenClipboard(0))
-        return false;
-    EmptyClipboard();
-    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    memcpy(GlobalLock(h), text, strlen(text) + 1);
-    GlobalUnlock(h);
-    SetClipboardData(CF_TEXT, h);
-    CloseClipboard();
-    return true;
-}
+std::string Expected(const std::string &name) { return ui::ReadTestData("edita/" + name + ".RUN"); }
 
 class Run : public ::testing::Test {
 protected:
@@ -93,49 +47,19 @@ protected:
     {
         WriteCompanions("deck_met");
         WriteCompanions("deck_si");
-        DeleteFileA("standins.log");
-        DeleteFileA("qexec.TEM");
-        DeleteFileA("errlog.log");
-        for (const char *d : kDecks)
-            DeleteFileA((std::string(d) + ".RUN").c_str());
+        ui::RemoveRunFiles(Decks(), ".RUN");
         ui::TakeBoxes();
     }
 };
 
-TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine)
-{
-    for (const char *d : kDecks) {
-        SCOPED_TRACE(d);
-        std::string name = d;
-        DeleteFileA("standins.log");
-        ASSERT_EQ(0, ui::RunProgram("EDITA", "/r" + name + ".inp"));
-        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
-        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
-        EXPECT_EQ("", ui::ReadFile("errlog.log"));
-    }
-}
-
+TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine) { ui::ExpectBatchRuns("EDITA", Decks(), ".RUN", Expected); }
 TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
 {
     ui::Start();
-    for (const char *d : kDecks) {
-        SCOPED_TRACE(d);
-        std::string name = d;
-        DeleteFileA("standins.log");
-        ui::OpenThroughDialog(name + ".inp");
-        ASSERT_EQ(name + ".inp", std::string(inputfilename));
-        ui::Command(IDM_RUN);
-        EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
-        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".RUN"));
-        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
-    }
+    ui::ExpectOpenAndRuns(Decks(), ".RUN", Expected);
     // What the user sees after Run: the input's screen 1 again.
     ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(20);
-    ui::Screenshot(hWndMain, "edita_after_run");
+    ui::MainWindowShot("edita_after_run", 20);
 }
 
 // Each of those decks, imported through Import > Runoff file, gives itself
@@ -190,8 +114,8 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
     ui::WriteFile("deck_si.MT4", Reals(twenty));
     ASSERT_EQ(1, ui::RunProgram("EDITA", "/rdeck_snow.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
-    EXPECT_FALSE(Exists("deck_snow.RUN.new"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("deck_snow.RUN.new"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     EXPECT_EQ("*** deck_snow.inp ***\r\n" + text + "\r\n", ui::ReadFile("errlog.log"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
@@ -209,7 +133,7 @@ TEST_F(Run, IncompleteCompanionLeavesNothingHalfWritten)
               "The model input deck deck_snow.RUN was not written.",
               boxes[0].text);
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_snow.RUN"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
@@ -245,7 +169,7 @@ TEST_F(Run, ADamagedGageCountStopsRunAtTheMetFile)
     ui::AnswerBoxes({});
 
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_single.RUN"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
     WriteCompanions("deck_met");
@@ -299,7 +223,7 @@ TEST_F(Run, PastedAndImportedSubcatchmentsReachEveryCard)
             ui::TakeBoxes();
             ui::AnswerBoxes({IDOK});
             if (paste) {
-                ASSERT_TRUE(ClipboardText("7\n8\n"));
+                ASSERT_TRUE(ui::SetClipboardText("7\n8\n"));
                 ui::Command(IDM_PASTE);
             } else {
                 std::string file = ui::WorkDir() + "\\numbers.txt";
@@ -341,7 +265,7 @@ TEST_F(Run, RestoredSubcatchmentsReachEveryCard)
     PostMessageA(grid, WM_GOTOFIELD, 2, 1);
     ui::Pump();
     ui::TakeBoxes();
-    ASSERT_TRUE(ClipboardText("7\n8\n"));
+    ASSERT_TRUE(ui::SetClipboardText("7\n8\n"));
     ui::AnswerBoxes({IDOK});
     ui::Command(IDM_PASTE);
     ui::AnswerBoxes({});

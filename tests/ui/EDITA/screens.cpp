@@ -2,6 +2,7 @@
 // changing its unit, the print lists built from other screens, the grid
 // advisories, the sibling programs, and a picture of every form screen.
 #include "screenops.h"
+#include "edita_res.h"
 #include "uitest.h"
 
 #include "display.h"
@@ -28,88 +29,11 @@ void CopyMetSet(const char *from, const char *as)
         ASSERT_TRUE(ui::CopyTestData(std::string("edita/") + from + ext, std::string(as) + ext)) << from << ext;
 }
 
-void CloseScreen()
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    failedcheck = 0;
-    ui::Pump();
-}
-
-HWND Open(int s)
-{
-    CloseScreen();
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
-}
-
-HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }
-
-std::string Stored(int s, int c)
-{
-    char v[256] = "";
-    GetField(s, c, 1, v);
-    return v;
-}
-
-void Store(int s, int c, const std::string &text)
-{
-    char v[256];
-    snprintf(v, sizeof v, "%s", text.c_str());
-    SetField(s, c, 1, v);
-}
-
 void StoreRow(int s, int c, int row, const std::string &text)
 {
     char v[256];
     snprintf(v, sizeof v, "%s", text.c_str());
     SetArrayField(s, c, 1, row, v);
-}
-
-void Type(HWND edit, const std::string &text)
-{
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    for (char ch : text)
-        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
-    ui::Pump();
-}
-
-// Picks the item of a drop-down list by its text, as a user's click does.
-void Pick(HWND dlg, HWND combo, const char *text)
-{
-    int i = (int)SendMessageA(combo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
-    ASSERT_GE(i, 0) << text;
-    SendMessageA(combo, CB_SETCURSEL, i, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
-    ui::Pump();
-}
-
-std::vector<std::string> Items(HWND list, bool combo)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        char t[256] = "";
-        SendMessageA(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, (LPARAM)t);
-        v.push_back(t);
-    }
-    return v;
-}
-
-std::vector<std::string> Selected(HWND list)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++)
-        if (SendMessageA(list, LB_GETSEL, i, 0) > 0) {
-            char t[256] = "";
-            SendMessageA(list, LB_GETTEXT, i, (LPARAM)t);
-            v.push_back(t);
-        }
-    return v;
 }
 
 
@@ -124,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(hWndMain != 0);
-        CloseScreen();
+        ui::CloseScreen();
         Readfile("EDITA.DF");
         for (int s = 1; s <= numofscreens; s++)
             SI[s].display = 1;
@@ -138,59 +62,59 @@ protected:
 TEST_F(EditaScreens, StartsOnScreenOneWithTheMetFiles)
 {
     EXPECT_EQ(ui::Text(hWndMain), "QUELM RUNOFF (EDITA001.INP)");
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     ASSERT_TRUE(dlg);
-    std::vector<std::string> files = Items(Ctl(dlg, 1, 2), true);
+    std::vector<std::string> files = ui::ListItems(ui::Control(dlg, 1, 2), true);
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"METEVAP.MET", "STORM.MET"}));
-    EXPECT_EQ(ui::Text(Ctl(dlg, 1, 2)), "STORM.MET");
-    EXPECT_EQ(Items(Ctl(dlg, 1, 7), true).size(), 5u);
+    EXPECT_EQ(ui::Text(ui::Control(dlg, 1, 2)), "STORM.MET");
+    EXPECT_EQ(ui::ListItems(ui::Control(dlg, 1, 7), true).size(), 5u);
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
 TEST_F(EditaScreens, ChoosingAMetFileWithoutEvaporation)
 {
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     EXPECT_FALSE(SI[2].CI[8].grayed);
-    Pick(dlg, Ctl(dlg, 1, 2), "METEVAP.MET");
+    ui::PickItem(dlg, ui::Control(dlg, 1, 2), "METEVAP.MET");
     EXPECT_EQ(SI[2].CI[8].grayed, 1);
-    EXPECT_EQ(Stored(2, 9), "T");
-    Pick(dlg, Ctl(dlg, 1, 2), "STORM.MET");
+    EXPECT_EQ(ui::Stored(2, 9), "T");
+    ui::PickItem(dlg, ui::Control(dlg, 1, 2), "STORM.MET");
     EXPECT_EQ(SI[2].CI[8].grayed, 0);
-    dlg = Open(2);
-    EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, 2, 8)));
+    dlg = ui::OpenScreen(2);
+    EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, 2, 8)));
 }
 
 TEST_F(EditaScreens, TypingALengthAndChangingItsUnit)
 {
-    HWND dlg = Open(1);
-    Pick(dlg, Ctl(dlg, 1, 7), "Days");
-    Type(Ctl(dlg, 1, 6), "20");
-    SetFocus(Ctl(dlg, 1, 8));  // leaving the field runs its rule
+    HWND dlg = ui::OpenScreen(1);
+    ui::PickItem(dlg, ui::Control(dlg, 1, 7), "Days");
+    ui::TypeInto(ui::Control(dlg, 1, 6), "20");
+    SetFocus(ui::Control(dlg, 1, 8));  // leaving the field runs its rule
     ui::Pump();
     EXPECT_EQ(SI[6].CI[11].grayed, 1);
     EXPECT_EQ(SI[6].CI[12].grayed, 1);
-    Type(Ctl(dlg, 1, 6), "45");
-    SetFocus(Ctl(dlg, 1, 8));
+    ui::TypeInto(ui::Control(dlg, 1, 6), "45");
+    SetFocus(ui::Control(dlg, 1, 8));
     ui::Pump();
     EXPECT_EQ(SI[6].CI[11].grayed, 0);
-    Pick(dlg, Ctl(dlg, 1, 7), "Hours");  // 45 hours
+    ui::PickItem(dlg, ui::Control(dlg, 1, 7), "Hours");  // 45 hours
     EXPECT_EQ(SI[6].CI[11].grayed, 1);
-    Pick(dlg, Ctl(dlg, 1, 7), "Minutes");
+    ui::PickItem(dlg, ui::Control(dlg, 1, 7), "Minutes");
     EXPECT_EQ(SI[6].CI[12].grayed, 1);
     // Closed with a check, the 45 hours pass against the sample storm.
-    CloseScreen();
-    EXPECT_EQ(Stored(1, 6), "45");
-    EXPECT_EQ(Stored(1, 7), "Minutes");
-    dlg = Open(6);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 6, 11)));
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 6, 12)));
+    ui::CloseScreen();
+    EXPECT_EQ(ui::Stored(1, 6), "45");
+    EXPECT_EQ(ui::Stored(1, 7), "Minutes");
+    dlg = ui::OpenScreen(6);
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 6, 11)));
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 6, 12)));
 }
 
 TEST_F(EditaScreens, CheckedCloseReportsThePeriod)
 {
-    Store(1, 5, "05/16/91");  // after the storm's last record
-    HWND dlg = Open(1);
+    ui::Store(1, 5, "05/16/91");  // after the storm's last record
+    HWND dlg = ui::OpenScreen(1);
     ui::AnswerBoxes({IDNO});
     SendMessageA(dlg, WM_CLOSE, 0, 0);
     ui::Pump();
@@ -213,20 +137,20 @@ TEST_F(EditaScreens, PrintListsFromChannelsAndSubcatchments)
     StoreRow(21, 1, 1, "9");
     StoreRow(21, 1, 2, "11");
     SI[21].nrows = 2;
-    HWND dlg = Open(21);
+    HWND dlg = ui::OpenScreen(21);
     ASSERT_TRUE(dlg);
-    HWND list = Ctl(dlg, 21, 1);
-    EXPECT_EQ(Items(list, false), (std::vector<std::string>{"11", "5", "7", "9"}));  // sorted as text
-    EXPECT_EQ(Selected(list), (std::vector<std::string>{"11", "9"}));
-    CloseScreen();
-    dlg = Open(23);
-    EXPECT_EQ(Items(Ctl(dlg, 23, 1), false), (std::vector<std::string>{"5", "7"}));
-    CloseScreen();
+    HWND list = ui::Control(dlg, 21, 1);
+    EXPECT_EQ(ui::ListItems(list, false), (std::vector<std::string>{"11", "5", "7", "9"}));  // sorted as text
+    EXPECT_EQ(ui::ListItems(list, false, true), (std::vector<std::string>{"11", "9"}));
+    ui::CloseScreen();
+    dlg = ui::OpenScreen(23);
+    EXPECT_EQ(ui::ListItems(ui::Control(dlg, 23, 1), false), (std::vector<std::string>{"5", "7"}));
+    ui::CloseScreen();
 }
 
 TEST_F(EditaScreens, GridAdvisoryBoxes)
 {
-    Store(12, 2, "Green-Ampt");
+    ui::Store(12, 2, "Green-Ampt");
     Warning_Screen(hWndMain, 13, 13, 1, 1);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -259,12 +183,12 @@ TEST_F(EditaScreens, HiddenMetFilesAreNotListed)
             hidden.push_back(name);
     }
     ASSERT_FALSE(hidden.empty()) << "no file could be made hidden here";
-    HWND dlg = Open(1);
-    std::vector<std::string> files = Items(Ctl(dlg, 1, 2), true);
+    HWND dlg = ui::OpenScreen(1);
+    std::vector<std::string> files = ui::ListItems(ui::Control(dlg, 1, 2), true);
     for (const std::string &h : hidden)
         EXPECT_EQ(std::count(files.begin(), files.end(), h), 0) << h;
     EXPECT_EQ(std::count(files.begin(), files.end(), "STORM.MET"), 1);
-    CloseScreen();
+    ui::CloseScreen();
     SetFileAttributesA("HID.MET", FILE_ATTRIBUTE_NORMAL);
     remove(".DOT.MET");
     remove("HID.MET");
@@ -302,29 +226,15 @@ TEST_F(EditaScreens, ClicksOnTheOpenScreenGrayAndSwitch)
         for (int s = 1; s <= numofscreens; s++)
             SI[s].display = 1;
         for (const auto &fv : c.before)
-            Store(c.s, fv.first, fv.second);
+            ui::Store(c.s, fv.first, fv.second);
         Gray_Display_All();
         // Screens to be shown start hidden, the others shown.
         for (int s = 3; s <= 18; s++)
             SI[s].display = (short)(std::count(c.shown.begin(), c.shown.end(), s) ? 0 : 1);
-        HWND dlg = Open(c.s);
+        HWND dlg = ui::OpenScreen(c.s);
         ASSERT_TRUE(dlg) << "case " << n;
-        HWND ctl = Ctl(dlg, c.s, c.field);
-        if (c.pick)
-            Pick(dlg, ctl, c.pick);
-        else {
-            SendMessageA(ctl, BM_CLICK, 0, 0);
-            ui::Pump();
-        }
-        for (int f : c.enabled)
-            EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
-        for (int f : c.disabled)
-            EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
-        for (int s : c.shown)
-            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
-        for (int s : c.hidden)
-            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
-        CloseScreen();
+        ui::ExpectClickGrays(dlg, c.s, c.field, c.pick, c.enabled, c.disabled, c.shown, c.hidden, n);
+        ui::CloseScreen();
     }
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
@@ -378,12 +288,12 @@ TEST_F(EditaScreens, SiblingProgramsAndTheMetProgram)
     // The stand-ins record the arguments after the program's name.
     remove("standins.log");
     snprintf(inputfilename, FE_PATHMAX, "%s", "RUN1.INP");
-    ui::Command(4020);  // no interface file: "POSTA "
+    ui::Command(IDM_TABLES);  // no interface file: "POSTA "
     Sleep(700);
     ui::WriteFile("RUN1.int", "x");
-    ui::Command(3000);  // the bar's Tables button: "POSTA RUN1"
+    ui::Command(IDM_BAR_TABLES);  // the bar's Tables button: "POSTA RUN1"
     Sleep(700);
-    ui::Command(4010);
+    ui::Command(IDM_METDATA);
     Sleep(700);
     EXPECT_EQ(ui::ReadFile("standins.log"), "POSTA|\nPOSTA|RUN1\nQCLM|\n");
     remove("RUN1.int");
@@ -411,11 +321,11 @@ TEST_F(EditaScreens, BarSiblingsLeaveTheKeysInTheField)
             }
             HWND field;
             if (grid) {
-                PostMessageA(Open(13), WM_GOTOFIELD, 4, 2);
+                PostMessageA(ui::OpenScreen(13), WM_GOTOFIELD, 4, 2);
                 ui::Pump();
                 field = GetFocus();
             } else {
-                field = Ctl(Open(1), 1, 1);
+                field = ui::Control(ui::OpenScreen(1), 1, 1);
                 ui::ClickOn(field);
                 SetWindowTextA(field, "");
             }
@@ -449,7 +359,7 @@ TEST_F(EditaScreens, RunningMetProgramIsShownNotStartedAgain)
     HWND running = CreateWindowA("QCLM", "QCLM", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, wc.hInstance, 0);
     ASSERT_TRUE(running);
     remove("standins.log");
-    ui::Command(4010);
+    ui::Command(IDM_METDATA);
     Sleep(800);
     EXPECT_EQ(ui::ReadFile("standins.log"), "");
     EXPECT_TRUE(IsWindowVisible(running));
@@ -459,12 +369,12 @@ TEST_F(EditaScreens, RunningMetProgramIsShownNotStartedAgain)
 
 TEST_F(EditaScreens, PictureOfEveryFormScreen)
 {
-    Store(1, 1, "Single-event runoff run on the sample storm");
+    ui::Store(1, 1, "Single-event runoff run on the sample storm");
     SI[11].nrows = 2;
     StoreRow(11, 1, 1, "10");
     StoreRow(11, 1, 2, "20");
     for (int s : {1, 2, 3, 6, 12, 19, 21, 22, 23}) {
-        HWND dlg = Open(s);
+        HWND dlg = ui::OpenScreen(s);
         ASSERT_TRUE(dlg) << s;
         char title[128] = "";
         GetWindowTextA(dlg, title, sizeof title);
@@ -473,74 +383,67 @@ TEST_F(EditaScreens, PictureOfEveryFormScreen)
         EXPECT_FALSE(ui::Screenshot(hWndMain, "edita_screen" + std::to_string(s)).empty());
         // Every field of the screen has its control.
         for (int c = 1; c <= SI[s].ncontrols; c++)
-            EXPECT_TRUE(Ctl(dlg, s, c)) << s << "," << c;
+            EXPECT_TRUE(ui::Control(dlg, s, c)) << s << "," << c;
     }
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_TRUE(ui::TakeBoxes().empty());
 }
 
 TEST_F(EditaScreens, StringTable)
 {
-    struct {
-        int id;
-        const char *text;
-    } strings[] = {
-        {1, "Invalid real number input"},
-        {2, "Invalid integer number input"},
-        {11, "Error registering window class"},
-        {12, "Window creation failed!"},
-        {13, "A required field has not been completed"},
-        {14, "QUELM RUNOFF"},
-        {15, "EDITA"},
-        {16, "Are you ready to submit a RUNOFF block run?"},
-        {18, "Runoff file(runoff*.dat)|runoff*.dat|All files(*.*)|*.*|"},
-        {27, "EDITA???.INP"},
-        {28, "EDITA???.RUN"},
-        {40, "Tables"},
-        {41, "Graphics"},
-        {42, "Calibration"},
-        {90, "Not enough memory!"},
-        {91, "HYETO# does not match a station in the MET data."},
-        {94, "Simulation period is later than MET data."},
-        {95, "Simulation period is earlier than MET data."},
-        {96, "Date storm ends is later than MET data."},
-        {98, "MET data is damaged: the .MT1 file holds no rain gage count of 0 to 32767."},
-        {102, "ERROR opening MET data files, No data found."},
-        {103, "Hour of day storm starts must be (0-24)."},
-        {104, "Minute storm starts must be (0-60)."},
-        {105, "Date storm starts is invalid, must be mm/dd/yy."},
-        {106, "Simulation length is invalid."},
-        {107, "Units of simulation length cannot be left blank."},
-        {108, "WET time step must be greater than 1 second."},
-        {207, "Evaporation cannot be negative."},
-        {211, "MET data units are in METRIC, they must match RUNOFF units."},
-        {212, "MET data is in U.S. units, they must match RUNOFF units."},
-        {307, "Weight is out of range (0.0 - 1.0)."},
-        {401, "ADCI is out of range (0.0 - 1.0)."},
-        {501, "ADCP is out of range (0.0 - 1.0)."},
-        {601, "Only ten constituents (including erosion) can be simulated."},
-        {602, "Only five land uses can be entered."},
-        {603, "Number of days prior to storm cannot be negative."},
-        {605, "Dry days required to recharge catchbasin cannot be negative."},
-        {807, "Days since last cleaning must be less than cleaning interval (DAYS2<=DAYS1)"},
-        {809, "Days since last cleaning must be less than cleaning interval (DAYS2<=DAYS1)"},
-        {1612, "FRATIMP is out of range (0.0 - 1.0)."},
-        {1613, "FRATPER is out of range (0.0 - 1.0)."},
-        {1614, "FRATLAS is out of range (0.0 - 1.0)."},
-        {1615, "FRATOUT is out of range (0.0 - 1.0)."},
-        {1616, "FRACIMP is out of range (0.0 - 1.0)."},
-    };
-    char buf[256];
-    for (const auto &st : strings) {
-        buf[0] = 0;
-        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
-        EXPECT_STREQ(buf, st.text) << st.id;
-    }
+    ui::ExpectStrings({{13, "A required field has not been completed"},
+                       {14, "QUELM RUNOFF"},
+                       {15, "EDITA"},
+                       {16, "Are you ready to submit a RUNOFF block run?"},
+                       {18, "Runoff file(runoff*.dat)|runoff*.dat|All files(*.*)|*.*|"},
+                       {27, "EDITA???.INP"},
+                       {28, "EDITA???.RUN"},
+                       {40, "Tables"},
+                       {41, "Graphics"},
+                       {42, "Calibration"},
+                       {90, "Not enough memory!"},
+                       {91, "HYETO# does not match a station in the MET data."},
+                       {94, "Simulation period is later than MET data."},
+                       {95, "Simulation period is earlier than MET data."},
+                       {96, "Date storm ends is later than MET data."},
+                       {98, "MET data is damaged: the .MT1 file holds no rain gage count of 0 to 32767."},
+                       {102, "ERROR opening MET data files, No data found."},
+                       {103, "Hour of day storm starts must be (0-24)."},
+                       {104, "Minute storm starts must be (0-60)."},
+                       {105, "Date storm starts is invalid, must be mm/dd/yy."},
+                       {106, "Simulation length is invalid."},
+                       {107, "Units of simulation length cannot be left blank."},
+                       {108, "WET time step must be greater than 1 second."},
+                       {207, "Evaporation cannot be negative."},
+                       {211, "MET data units are in METRIC, they must match RUNOFF units."},
+                       {212, "MET data is in U.S. units, they must match RUNOFF units."},
+                       {307, "Weight is out of range (0.0 - 1.0)."},
+                       {401, "ADCI is out of range (0.0 - 1.0)."},
+                       {501, "ADCP is out of range (0.0 - 1.0)."},
+                       {601, "Only ten constituents (including erosion) can be simulated."},
+                       {602, "Only five land uses can be entered."},
+                       {603, "Number of days prior to storm cannot be negative."},
+                       {605, "Dry days required to recharge catchbasin cannot be negative."},
+                       {807, "Days since last cleaning must be less than cleaning interval (DAYS2<=DAYS1)"},
+                       {809, "Days since last cleaning must be less than cleaning interval (DAYS2<=DAYS1)"},
+                       {1612, "FRATIMP is out of range (0.0 - 1.0)."},
+                       {1613, "FRATPER is out of range (0.0 - 1.0)."},
+                       {1614, "FRATLAS is out of range (0.0 - 1.0)."},
+                       {1615, "FRATOUT is out of range (0.0 - 1.0)."},
+                       {1616, "FRACIMP is out of range (0.0 - 1.0)."}});
     // Ids the editor leaves without a text: the date character check, a
-    // fourth bar button, fields without a message of their own.
-    for (int id : {3, 4, 17, 19, 26, 29, 39, 43, 92, 93, 97, 101, 109, 110, 201, 208, 210, 301, 604,
-                   606, 612, 808, 1201, 1301, 1611, 1617})
-        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+    // fourth bar button, fields without a message of their own (the dates
+    // of screen 20 among them: a bad date there passes the checks without a
+    // box, as every silent field's value does).
+    const std::vector<int> silent = {3,   4,   17,  19,  26,  29,  39,   43,   92,   93,   97,   101,  109,  110,
+                                     201, 208, 210, 301, 604, 606, 612, 808, 1201, 1301, 1611, 1617, 2001, 2002};
+    ui::ExpectNoStrings(silent);
+    // The messages of the range checks and of the editor's own rules.
+    ui::ExpectMessageTexts({EDITA_MSG_NOMEMORY, EDITA_MSG_STATION, EDITA_MSG_LATER, EDITA_MSG_EARLIER,
+                            EDITA_MSG_ENDLATER, EDITA_MSG_METDAMAGED, EDITA_MSG_METFILE, EDITA_MSG_STARTDATE,
+                            EDITA_MSG_LENGTH, EDITA_MSG_UNIT, EDITA_MSG_METRIC, EDITA_MSG_USUNITS,
+                            EDITA_MSG_CLEANING},
+                           silent);
 }
 
 TEST_F(EditaScreens, FormTemplatesMatchTheScreenDefinitions)
@@ -549,12 +452,12 @@ TEST_F(EditaScreens, FormTemplatesMatchTheScreenDefinitions)
     // field's label; each radio button and check box after a group box field
     // lies inside that box; the caption is the screen's title.
     for (int s : {1, 2, 3, 6, 12, 19, 21, 22, 23}) {
-        HWND dlg = Open(s);
+        HWND dlg = ui::OpenScreen(s);
         ASSERT_TRUE(dlg) << s;
         EXPECT_EQ(ui::Text(dlg), std::string(MemText(SI[s].screentitle))) << s;
         RECT box = {0, 0, 0, 0};
         for (int c = 1; c <= SI[s].ncontrols; c++) {
-            HWND h = Ctl(dlg, s, c);
+            HWND h = ui::Control(dlg, s, c);
             ASSERT_TRUE(h) << s << "," << c;
             char cls[32] = "";
             GetClassNameA(h, cls, sizeof cls);
@@ -587,7 +490,7 @@ TEST_F(EditaScreens, FormTemplatesMatchTheScreenDefinitions)
             }
         }
     }
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 TEST_F(EditaScreens, MenuEDITA)
@@ -595,16 +498,11 @@ TEST_F(EditaScreens, MenuEDITA)
     HMENU menu = LoadMenuA(GetModuleHandleA(0), "EDITA");
     ASSERT_TRUE(menu);
     EXPECT_EQ(ui::MenuText(menu),
-              "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n  1300 &Delete...\n"
-              "  -\n  1350 E&xit\n"
-              "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
-              "  1700 &Export\n"
-              "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
-              "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
-              "&Utilities\n  2400 &Setup output file viewer...\n  4010 &Met. data (user supplied)...\n"
-              "  4020 &Tables...\n  4030 &Graphics...\n  4040 &Calibration...\n"
-              "I&mport\n  3003 &Runoff file...\n"
-              "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n");
+              std::string(ui::kFileEditToolMenus) +
+                  "&Utilities\n  2400 &Setup output file viewer...\n  4010 &Met. data (user supplied)...\n"
+                  "  4020 &Tables...\n  4030 &Graphics...\n  4040 &Calibration...\n"
+                  "I&mport\n  3003 &Runoff file...\n" +
+                  ui::kHelpMenu);
     DestroyMenu(menu);
 }
 
@@ -614,8 +512,8 @@ TEST_F(EditaScreens, RunOnTheDefaults)
     remove("standins.log");
     remove("EDITA001.RUN");
     snprintf(inputfilename, FE_PATHMAX, "%s", "EDITA001.INP");
-    Open(1);
-    ui::Command(2250);
+    ui::OpenScreen(1);
+    ui::Command(IDM_RUN);
     Sleep(800);
     ui::Pump();
     std::vector<ui::Box> boxes = ui::TakeBoxes();
@@ -623,22 +521,22 @@ TEST_F(EditaScreens, RunOnTheDefaults)
         ADD_FAILURE() << b.caption << ": " << b.text;
     EXPECT_NE(ui::ReadFile("EDITA001.RUN").find("$RUNOFF"), std::string::npos);
     EXPECT_NE(ui::ReadFile("standins.log").find("qexec|"), std::string::npos);
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 TEST_F(EditaScreens, PictureOfSomeGridScreens)
 {
-    Store(2, 2, "T");
-    Store(2, 1, "T");
+    ui::Store(2, 2, "T");
+    ui::Store(2, 1, "T");
     Gray_Display_All();
     for (int s : {7, 8, 11, 13, 14}) {
-        HWND w = Open(s);
+        HWND w = ui::OpenScreen(s);
         ASSERT_TRUE(w) << s;
         RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         ui::Pump();
         EXPECT_FALSE(ui::Screenshot(hWndMain, "edita_grid" + std::to_string(s)).empty());
     }
-    CloseScreen();
+    ui::CloseScreen();
     ui::TakeBoxes();
 }
 

@@ -33,11 +33,8 @@ TEST(EditaWalkthrough, NextToTheEndSaveNewOpenRunAndTheBatchRun)
     ASSERT_TRUE(ui::CopySample("EDITA"));
     DeleteFileA("standins.log");
     ui::TakeBoxes();
-    HWND main = ui::Start();
+    HWND main = ui::StartMaximized();
     ASSERT_TRUE(main);
-    ui::Pump(10);
-    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    ui::Pump(5);
     ASSERT_EQ(1, screen);
     ASSERT_TRUE(hDlgSCREEN) << "screen 1 opens at start-up";
     EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "start-up on the defaults";

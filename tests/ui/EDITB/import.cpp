@@ -35,10 +35,7 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(ui::CopyTestData("editb/EDITA101.int", "EDITA101.int"));
-        ui::Start();
-        ui::Pump(10);
-        ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-        ui::Pump(5);
+        ui::StartMaximized();
         ui::TakeBoxes();
     }
 };
@@ -88,13 +85,9 @@ TEST_F(EditbImport, ANewInputWithTheDecksValues)
     EXPECT_EQ(1, SI[11].nrows);
     EXPECT_EQ("Commercial", ui::Stored(12, 3, 2));
     EXPECT_EQ("", ui::Stored(3, 1, 4)) << "the defaults' elements are gone";
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(10);
-    ui::Screenshot(hWndMain, "editb_after_import");
+    ui::MainWindowShot("editb_after_import");
     ui::OpenScreen(4);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(10);
-    ui::Screenshot(hWndMain, "editb_after_import_pollutants");
+    ui::MainWindowShot("editb_after_import_pollutants");
     ui::CloseScreen();
 }
 
@@ -173,14 +166,8 @@ TEST_F(EditbImport, EveryMessageOfADeckThatCannotBeImported)
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
-        std::string file = "bad" + std::to_string(++n) + ".dat";
-        ASSERT_TRUE(ui::WriteFile(file, c.deck));
-        Import(file);
-        std::vector<ui::Box> boxes = ui::TakeBoxes();
-        ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
-        EXPECT_EQ("Import", boxes[0].caption);
-        EXPECT_EQ("Error", boxes[1].caption);
-        EXPECT_EQ(std::string(c.message) + ", Import process was not completed.", boxes[1].text);
+        ui::ExpectImportError(IDM_IMPORT_TRANSPORT, "bad" + std::to_string(++n) + ".dat", c.deck,
+                              std::string(c.message) + ", Import process was not completed.");
     }
     // What came before the error stays: the title of the last deck.
     EXPECT_EQ("Bad deck", ui::Stored(1, 1));

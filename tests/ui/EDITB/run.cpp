@@ -5,7 +5,7 @@
 // through Import > Transport file; a deck that cannot be completed is
 // reported and leaves the previous one, no run template and no engine.
 #include "ebfixture.h"
-#include "screenops.h"
+#include "runops.h"
 
 #include "editb_res.h"
 #include "globals.h"
@@ -21,19 +21,11 @@
 namespace {
 
 const char *const kDecks[] = {"deck_iface", "deck_floma", "deck_shapes"};
+std::vector<std::string> Decks() { return {std::begin(kDecks), std::end(kDecks)}; }
 const char *const kFiles[] = {"EDITA101.int", "EDITA102.int", "RUN7.hp",    "RUN7.HP1",   "RUN7.HP2",
                               "RUN7.HP3",     "xshap1.pip",   "XSHAP2.PIP", "xhec2a.pip", "xtank1.pip"};
 
-std::string Expected(const std::string &name)
-{
-    std::string p = std::string("Z:") + FE_TESTDATA + "/editb/" + name + ".run";
-    for (char &c : p)
-        if (c == '/')
-            c = '\\';
-    return ui::ReadFile(p);
-}
-
-bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
+std::string Expected(const std::string &name) { return ui::ReadTestData("editb/" + name + ".run"); }
 
 // An input whose pollutant grid names one pollutant the interface file
 // does not list: the checks pass it, the deck cannot be completed.
@@ -57,48 +49,18 @@ protected:
     {
         for (const char *f : kFiles)
             ASSERT_TRUE(ui::CopyTestData(std::string("editb/") + f, f)) << f;
-        DeleteFileA("standins.log");
-        DeleteFileA("qexec.TEM");
-        DeleteFileA("errlog.log");
-        for (const char *d : kDecks)
-            DeleteFileA((std::string(d) + ".run").c_str());
+        ui::RemoveRunFiles(Decks(), ".run");
         ui::TakeBoxes();
     }
 };
 
-TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine)
-{
-    for (const char *d : kDecks) {
-        SCOPED_TRACE(d);
-        std::string name = d;
-        DeleteFileA("standins.log");
-        ASSERT_EQ(0, ui::RunProgram("EDITB", "/r" + name + ".inp"));
-        EXPECT_EQ("", ui::ReadFile("errlog.log"));
-        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".run"));
-        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
-    }
-}
-
+TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine) { ui::ExpectBatchRuns("EDITB", Decks(), ".run", Expected); }
 TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
 {
     ui::Start();
-    for (const char *d : kDecks) {
-        SCOPED_TRACE(d);
-        std::string name = d;
-        DeleteFileA("standins.log");
-        ui::OpenThroughDialog(name + ".inp");
-        ASSERT_EQ(name + ".inp", std::string(inputfilename));
-        ui::Command(IDM_RUN);
-        EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
-        EXPECT_EQ(Expected(name), ui::ReadFile(name + ".run"));
-        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
-    }
+    ui::ExpectOpenAndRuns(Decks(), ".run", Expected);
     ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(20);
-    ui::Screenshot(hWndMain, "editb_after_run");
+    ui::MainWindowShot("editb_after_run", 20);
 }
 
 // The decks imported through Import > Transport file: the interface-mode
@@ -153,8 +115,8 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
     ui::WriteFile("badpoll.run", "previous deck\r\n");
     EXPECT_EQ(1, ui::RunProgram("EDITB", "/rbadpoll.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("badpoll.run"));
-    EXPECT_FALSE(Exists("badpoll.run.new"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("badpoll.run.new"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     EXPECT_EQ("*** badpoll.inp ***\r\nInvalid Pollutant found or error reading FLOMA file.\r\n",
               ui::ReadFile("errlog.log"));
     // A hydrograph-program companion that is missing is reported by the
@@ -164,7 +126,7 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
     ui::WriteFile("deck_floma.run", "previous deck\r\n");
     EXPECT_EQ(1, ui::RunProgram("EDITB", "/rdeck_floma.inp"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("deck_floma.run"));
-    EXPECT_FALSE(Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     EXPECT_EQ("*** deck_floma.inp ***\r\nERROR opening Input data files, No data found.\r\n", ui::ReadFile("errlog.log"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
@@ -191,8 +153,8 @@ TEST_F(Run, IncompleteDeckLeavesNothingHalfWritten)
         ui::Command(IDM_RUN);
         EXPECT_EQ(c.boxes, ui::BoxTexts(ui::TakeBoxes()));
         EXPECT_EQ("previous deck\r\n", ui::ReadFile(deck));
-        EXPECT_FALSE(Exists(deck + ".new"));
-        EXPECT_FALSE(Exists("qexec.TEM"));
+        EXPECT_FALSE(ui::Exists(deck + ".new"));
+        EXPECT_FALSE(ui::Exists("qexec.TEM"));
     }
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
@@ -226,8 +188,8 @@ TEST_F(Run, DamagedInputGivesNoDeck)
         EXPECT_EQ(0u, log.find("*** damaged.inp ***\r\nThe file ")) << log;
         EXPECT_NE(std::string::npos, log.find(" is damaged: ")) << log;
         EXPECT_EQ("previous deck\r\n", ui::ReadFile("damaged.run"));
-        EXPECT_FALSE(Exists("damaged.run.new"));
-        EXPECT_FALSE(Exists("qexec.TEM"));
+        EXPECT_FALSE(ui::Exists("damaged.run.new"));
+        EXPECT_FALSE(ui::Exists("qexec.TEM"));
     }
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));

@@ -261,9 +261,7 @@ TEST_F(EditbScreens, NextThroughEveryScreenOfTheSample)
             ASSERT_TRUE(hDlgSCREEN) << "screen " << screen;
             visited.push_back(screen);
             if (SI[screen].screentype == 0) {
-                RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-                ui::Pump();
-                ui::Screenshot(hWndMain, "editb_grid" + std::to_string(screen));
+                ui::MainWindowShot("editb_grid" + std::to_string(screen), 3);
             }
         }
     }
@@ -351,9 +349,7 @@ TEST_F(EditbScreens, PictureOfEveryFormScreen)
     for (int s : kForms) {
         HWND dlg = ui::OpenScreen(s);
         ASSERT_TRUE(dlg) << s;
-        RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ui::Pump();
-        EXPECT_FALSE(ui::Screenshot(hWndMain, "editb_screen" + std::to_string(s)).empty());
+        EXPECT_FALSE(ui::MainWindowShot("editb_screen" + std::to_string(s), 3).empty());
     }
     ui::CloseScreen();
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
@@ -368,54 +364,44 @@ TEST_F(EditbScreens, FormTemplatesMatchTheScreenDefinitions)
 
 TEST_F(EditbScreens, StringTable)
 {
-    struct {
-        int id;
-        const char *text;
-    } strings[] = {
-        {1, "Invalid real number input"},
-        {2, "Invalid integer number input"},
-        {11, "Error registering window class"},
-        {12, "Window creation failed!"},
-        {13, "A required field has not been completed"},
-        {14, "QUELM TRANSPORT"},
-        {15, "EDITB"},
-        {16, "Are you ready to submit a TRANSPORT block run?"},
-        {18, "transport file(editb*.dat)|editb*.dat|"},
-        {27, "EDITB???.INP"},
-        {28, "EDITB???.RUN"},
-        {40, "Tables"},
-        {41, "Graphics"},
-        {42, "Calibration"},
-        {82, "Invalid Input data file name."},
-        {83, "You have to select a sewer type"},
-        {87, "Starting time is less than RUNOFF start time."},
-        {88, "Starting time is greater than RUNOFF end time."},
-        {91, "All the inlet #'s from FLOMA are not present."},
-        {92, "All the inlet #'s from RUNOFF are not present."},
-        {96, "Starting time is less than FLOMA start time."},
-        {97, "Starting time is greater than FLOMA end time."},
-        {102, "ERROR opening Input data files, No data found."},
-        {103, "Invalid input for Number of days prior to simulation."},
-        {106, "Starting date of storm is invalid, must be mm/dd/yy."},
-        {205, "Hydrograph/Pollutograph file units are in METRIC, Transport units must match."},
-        {206, "Hydrograph/Polutograph file units are in U.S., Transport units must match."},
-        {207, "Number of constituents must be less than or equal to the number of pollutants in the interface file "
-              "and less than 4."},
-        {305, "More than two user-supplied new shapes."},
-        {412, "MAX SIZE must be equal to or less than PSIZE(5)."},
-        {414, "MAX SIZE must be equal to or less than PSIZE(5)."},
-        {901, "Number of subareas must be between 1 and 100."},
-    };
-    char buf[256];
-    for (const auto &st : strings) {
-        buf[0] = 0;
-        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
-        EXPECT_STREQ(buf, st.text) << st.id;
-    }
+    ui::ExpectStrings({{13, "A required field has not been completed"},
+                       {14, "QUELM TRANSPORT"},
+                       {15, "EDITB"},
+                       {16, "Are you ready to submit a TRANSPORT block run?"},
+                       {18, "transport file(editb*.dat)|editb*.dat|"},
+                       {27, "EDITB???.INP"},
+                       {28, "EDITB???.RUN"},
+                       {40, "Tables"},
+                       {41, "Graphics"},
+                       {42, "Calibration"},
+                       {82, "Invalid Input data file name."},
+                       {83, "You have to select a sewer type"},
+                       {87, "Starting time is less than RUNOFF start time."},
+                       {88, "Starting time is greater than RUNOFF end time."},
+                       {91, "All the inlet #'s from FLOMA are not present."},
+                       {92, "All the inlet #'s from RUNOFF are not present."},
+                       {96, "Starting time is less than FLOMA start time."},
+                       {97, "Starting time is greater than FLOMA end time."},
+                       {102, "ERROR opening Input data files, No data found."},
+                       {103, "Invalid input for Number of days prior to simulation."},
+                       {106, "Starting date of storm is invalid, must be mm/dd/yy."},
+                       {205, "Hydrograph/Pollutograph file units are in METRIC, Transport units must match."},
+                       {206, "Hydrograph/Polutograph file units are in U.S., Transport units must match."},
+                       {207, "Number of constituents must be less than or equal to the number of pollutants in the "
+                             "interface file and less than 4."},
+                       {305, "More than two user-supplied new shapes."},
+                       {412, "MAX SIZE must be equal to or less than PSIZE(5)."},
+                       {414, "MAX SIZE must be equal to or less than PSIZE(5)."},
+                       {901, "Number of subareas must be between 1 and 100."}});
     // No fourth bar button, no import filter of another kind, and no text
     // for the fields without a message of their own.
-    for (int id : {3, 4, 17, 37, 43, 101, 104, 107, 201, 208, 301, 401, 413, 902})
-        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+    const std::vector<int> silent = {3, 4, 17, 37, 43, 101, 104, 107, 201, 208, 301, 401, 413, 902};
+    ui::ExpectNoStrings(silent);
+    // The messages of the range checks and of the editor's own rules.
+    ui::ExpectMessageTexts({EDITB_MSG_FILENAME, EDITB_MSG_NOTYPE, EDITB_MSG_FLOMAINLETS, EDITB_MSG_RUNOFFINLETS,
+                            EDITB_MSG_BEFOREFLOMA, EDITB_MSG_AFTERFLOMA, EDITB_MSG_INFLOW, EDITB_MSG_STORMDATE,
+                            EDITB_MSG_METRICFILE, EDITB_MSG_USFILE, EDITB_MSG_SHAPES, EDITB_MSG_MAXSIZE},
+                           silent);
 }
 
 TEST_F(EditbScreens, MenuEDITB)
@@ -423,15 +409,10 @@ TEST_F(EditbScreens, MenuEDITB)
     HMENU menu = LoadMenuA(GetModuleHandleA(0), "EDITB");
     ASSERT_TRUE(menu);
     EXPECT_EQ(ui::MenuText(menu),
-              "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n  1300 &Delete...\n"
-              "  -\n  1350 E&xit\n"
-              "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
-              "  1700 &Export\n"
-              "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
-              "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
-              "&Utilities\n  2400 &Setup output file viewer...\n  4020 &Tables...\n  4030 &Graphics...\n"
-              "  4040 &Calibration...\n"
-              "I&mport\n  3003 &Transport file...\n"
-              "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n");
+              std::string(ui::kFileEditToolMenus) +
+                  "&Utilities\n  2400 &Setup output file viewer...\n  4020 &Tables...\n  4030 &Graphics...\n"
+                  "  4040 &Calibration...\n"
+                  "I&mport\n  3003 &Transport file...\n" +
+                  ui::kHelpMenu);
     DestroyMenu(menu);
 }

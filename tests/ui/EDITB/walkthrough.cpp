@@ -21,9 +21,7 @@ namespace {
 
 void Shot(const char *name)
 {
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(10);
-    ui::Screenshot(hWndMain, name);
+    ui::MainWindowShot(name);
 }
 
 std::string RunDeck(const std::string &base)
@@ -41,10 +39,7 @@ TEST(EditbWalkthrough, SampleRunsInBothModesAndImportsBack)
     ASSERT_TRUE(ui::CopySample("EDITB"));
     DeleteFileA("standins.log");
     ui::TakeBoxes();
-    ASSERT_TRUE(ui::Start());
-    ui::Pump(10);
-    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    ui::Pump(5);
+    ASSERT_TRUE(ui::StartMaximized());
     ASSERT_EQ(1, screen);
     EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
     HWND combo = ui::Control(hDlgSCREEN, 1, 2);

@@ -4,6 +4,7 @@
 #ifndef EDFIXTURE_H
 #define EDFIXTURE_H
 
+#include "screenops.h"
 #include "uitest.h"
 
 #include "../../tools/editdcase.h"
@@ -29,7 +30,7 @@ inline std::string Win(std::string p)
     return p;
 }
 
-inline std::string Data(const std::string &name) { return Win(std::string("Z:") + FE_TESTDATA + "/editd/" + name); }
+inline std::string Data(const std::string &name) { return ui::TestDataPath("editd/" + name); }
 
 // The sample folder's files and the hydrograph program's test set.
 inline bool CopyInletFiles()
@@ -53,66 +54,6 @@ inline void MakeInput(const std::string &name)
     std::string error;
     ASSERT_TRUE(EditdApplyCase(ui::ReadFile(Data(name + ".txt")), &error)) << name << ": " << error;
     ASSERT_EQ(Savefile((name + ".inp").c_str()), 0);
-}
-
-inline std::string BoxTexts(const std::vector<ui::Box> &boxes)
-{
-    std::string s;
-    for (const ui::Box &b : boxes)
-        s += "[" + b.caption + "] " + b.text + "\n";
-    return s;
-}
-
-inline bool Exists(const std::string &name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// What a user does to a control of the open screen.
-inline void Type(HWND edit, const std::string &text)
-{
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    for (char ch : text)
-        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
-    ui::Pump();
-}
-
-// Picks the item of a drop-down list by its text, as a click does.
-inline void Pick(HWND combo, const char *text)
-{
-    int i = (int)SendMessageA(combo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
-    ASSERT_GE(i, 0) << text;
-    SendMessageA(combo, CB_SETCURSEL, i, 0);
-    SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), (LPARAM)combo);
-    ui::Pump();
-}
-
-inline void Click(HWND button)
-{
-    SendMessageA(button, BM_CLICK, 0, 0);
-    ui::Pump();
-}
-
-// The items of a list box or a drop-down list, and the chosen ones of a
-// list box.
-inline std::vector<std::string> Items(HWND list, bool combo)
-{
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        char t[256] = "";
-        SendMessageA(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, (LPARAM)t);
-        v.push_back(t);
-    }
-    return v;
-}
-
-inline std::vector<std::string> Selected(HWND list)
-{
-    std::vector<std::string> v;
-    std::vector<std::string> all = Items(list, false);
-    for (size_t i = 0; i < all.size(); i++)
-        if (SendMessageA(list, LB_GETSEL, i, 0) > 0)
-            v.push_back(all[i]);
-    return v;
 }
 
 }  // namespace ed

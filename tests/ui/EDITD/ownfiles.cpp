@@ -10,16 +10,6 @@
 
 namespace {
 
-// The build's bin folder: the programs with their .INI and .DF.
-std::string BinDir()
-{
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string d = exe;
-    d.erase(d.find_last_of("\\/"));  // <build>/tests
-    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
-}
-
 TEST(EditdOwnFiles, ANewPassTakesTheDefaultsBesideTheProgram)
 {
     ASSERT_TRUE(ed::CopyInletFiles());
@@ -27,7 +17,7 @@ TEST(EditdOwnFiles, ANewPassTakesTheDefaultsBesideTheProgram)
     ui::Pump(10);
     ui::TakeBoxes();
     // The test program stands where the tests do; EDITD's files are in bin.
-    bsetownfolder(BinDir().c_str());
+    bsetownfolder(ui::BinDir().c_str());
 
     std::string dir = ui::WorkDir() + "\\SAVED";
     CreateDirectoryA(dir.c_str(), 0);
@@ -36,8 +26,8 @@ TEST(EditdOwnFiles, ANewPassTakesTheDefaultsBesideTheProgram)
     ui::Command(IDM_SAVEAS);
     ui::Pump(10);
     ui::OnDialog(nullptr);
-    ASSERT_EQ("mine.inp", std::string(inputfilename)) << ed::BoxTexts(ui::TakeBoxes());
-    ASSERT_FALSE(ed::Exists("EDITD.DF"));
+    ASSERT_EQ("mine.inp", std::string(inputfilename)) << ui::BoxTexts(ui::TakeBoxes());
+    ASSERT_FALSE(ui::Exists("EDITD.DF"));
 
     // Three conduits instead of two: the third pass is the defaults' first
     // conduit.
@@ -45,7 +35,7 @@ TEST(EditdOwnFiles, ANewPassTakesTheDefaultsBesideTheProgram)
     screen = 2;
     DisplayScreen(hWndMain, 2);
     ui::Pump();
-    ed::Type(GetDlgItem(hDlgSCREEN, GetControlID(2, 1)), "3");
+    ui::TypeInto(GetDlgItem(hDlgSCREEN, GetControlID(2, 1)), "3");
     SetFocus(GetDlgItem(hDlgSCREEN, GetControlID(2, 2)));  // the field is left
     ui::Pump();
     ASSERT_EQ(SI[3].jumpmax, 3);

@@ -4,6 +4,7 @@
 // program of its own, Open and Run go through the real main window, and both
 // must write the hand-worked deck beside the description, byte for byte.
 #include "edfixture.h"
+#include "runops.h"
 
 #include "display.h"
 #include "hooks.h"
@@ -13,6 +14,8 @@ namespace {
 
 const char *const kDecks[] = {"dyn_circular", "dyn_natural", "dyn_storage", "dyn_structures",
                               "dyn_outfalls", "dyn_lists",   "dyn_floma",   "harbor"};
+std::vector<std::string> Decks() { return {std::begin(kDecks), std::end(kDecks)}; }
+std::string Expected(const std::string &name) { return ui::ReadFile(ed::Data(name + ".run")); }
 
 class Run : public ::testing::Test {
 protected:
@@ -28,44 +31,13 @@ protected:
     }
     void SetUp() override
     {
-        for (const char *f : {"standins.log", "qexec.TEM", "errlog.log"})
-            DeleteFileA(f);
-        for (const char *d : kDecks)
-            DeleteFileA((std::string(d) + ".run").c_str());
+        ui::RemoveRunFiles(Decks(), ".run");
         ui::TakeBoxes();
     }
 };
 
-TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine)
-{
-    for (const char *d : kDecks) {
-        SCOPED_TRACE(d);
-        std::string name = d;
-        DeleteFileA("standins.log");
-        EXPECT_EQ(0, ui::RunProgram("EDITD", "/r" + name + ".inp"));
-        EXPECT_EQ(ui::ReadFile(ed::Data(name + ".run")), ui::ReadFile(name + ".run"));
-        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
-        EXPECT_EQ("", ui::ReadFile("errlog.log"));
-    }
-}
-
-TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks)
-{
-    for (const char *d : kDecks) {
-        SCOPED_TRACE(d);
-        std::string name = d;
-        DeleteFileA("standins.log");
-        ui::OpenThroughDialog(name + ".inp");
-        ASSERT_EQ(name + ".inp", std::string(inputfilename));
-        ui::Command(IDM_RUN);
-        EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
-        EXPECT_EQ(ui::ReadFile(ed::Data(name + ".run")), ui::ReadFile(name + ".run"));
-        EXPECT_EQ(name + "\r\n", ui::ReadFile("qexec.TEM"));
-        EXPECT_EQ("qexec|\nqexec.TEM|" + name + "\n", ui::StandinLog("qexec.TEM|"));
-    }
-}
-
+TEST_F(Run, BatchRunWritesTheDeckAndStartsTheEngine) { ui::ExpectBatchRuns("EDITD", Decks(), ".run", Expected); }
+TEST_F(Run, OpenAndRunGiveTheBatchRunsDecks) { ui::ExpectOpenAndRuns(Decks(), ".run", Expected); }
 // No junction is an outfall: neither the batch run nor Run writes a deck,
 // whichever junction the input was left at.
 TEST_F(Run, NoDeckWithoutAnOutfall)
@@ -75,7 +47,7 @@ TEST_F(Run, NoDeckWithoutAnOutfall)
     EXPECT_EQ("*** no_outfall.inp ***\r\nAt least one outfall junction type is required.\r\n",
               ui::ReadFile("errlog.log"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("no_outfall.run"));
-    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
 
     ui::OpenThroughDialog("no_outfall.inp");
     // The junction screen was last at junction 1 of 3.
@@ -84,12 +56,12 @@ TEST_F(Run, NoDeckWithoutAnOutfall)
     ui::TakeBoxes();
     ui::Command(IDM_RUN);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("Error", boxes[0].caption);
     EXPECT_EQ("At least one outfall junction type is required.", boxes[0].text);
     EXPECT_EQ(6, screen) << "the junction screen opens on the error";
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("no_outfall.run"));
-    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
@@ -132,7 +104,7 @@ TEST_F(Run, InterfaceFileWhoseInletsCannotBeReadGivesNoDeck)
         EXPECT_EQ(1, ui::RunProgram("EDITD", "/rbadint.inp"));
         EXPECT_EQ("*** badint.inp ***\r\n" + message + "\r\n", ui::ReadFile("errlog.log"));
         EXPECT_EQ("previous deck\r\n", ui::ReadFile("badint.run"));
-        EXPECT_FALSE(ed::Exists("qexec.TEM"));
+        EXPECT_FALSE(ui::Exists("qexec.TEM"));
     }
 
     // Through the windows, with the last of them: Open leaves screen 1 open,
@@ -142,7 +114,7 @@ TEST_F(Run, InterfaceFileWhoseInletsCannotBeReadGivesNoDeck)
     ui::AnswerBoxes({IDYES});
     ui::Command(IDM_RUN);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ(message + "\nDo you want to correct the error?", boxes[0].text);
     EXPECT_EQ(1, screen);
     EXPECT_EQ(GetFocus(), GetDlgItem(hDlgSCREEN, GetControlID(1, 2)));
@@ -150,11 +122,11 @@ TEST_F(Run, InterfaceFileWhoseInletsCannotBeReadGivesNoDeck)
     ui::AnswerBoxes({IDNO});
     ui::Command(IDM_RUN);
     boxes = ui::TakeBoxes();
-    ASSERT_EQ(2u, boxes.size()) << ed::BoxTexts(boxes);
+    ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ(message, boxes[1].text);
     EXPECT_EQ(1, screen);
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("badint.run"));
-    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
     DeleteFileA("EDITA009.INT");
@@ -169,19 +141,19 @@ TEST_F(Run, WeirTypeNoLongerOfferedGivesNoDeck)
     EXPECT_EQ("*** weir_not_offered.inp ***\r\nYou have to select a item from the list.\r\n",
               ui::ReadFile("errlog.log"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("weir_not_offered.run"));
-    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
 
     ui::OpenThroughDialog("weir_not_offered.inp");
     ui::TakeBoxes();
     ui::Command(IDM_RUN);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("You have to select a item from the list.", boxes[0].text);
     EXPECT_EQ(13, screen);
     EXPECT_EQ(3, SI[13].curinst) << "the outfall's pass";
     EXPECT_EQ(GetFocus(), GetDlgItem(hDlgSCREEN, GetControlID(13, 3)));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("weir_not_offered.run"));
-    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
@@ -198,11 +170,11 @@ TEST_F(Run, MissingHydrographProgramFileStopsTheRun)
     ui::Pump();
     std::vector<ui::Box> boxes = ui::TakeBoxes();
     ASSERT_TRUE(MoveFileA("FLOW.HP_", "FLOW.HP4"));
-    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("Error reading FLOMA file.", boxes[0].text);
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("dyn_floma.run"));
-    EXPECT_FALSE(ed::Exists("dyn_floma.run.new"));
-    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("dyn_floma.run.new"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
@@ -217,7 +189,7 @@ TEST_F(Run, DeckThatCannotBeWrittenIsReported)
     EXPECT_EQ("*** dyn_circular.inp ***\r\nThe file dyn_circular.run cannot be created. The deck was not written.\r\n",
               ui::ReadFile("errlog.log"));
     EXPECT_EQ("previous deck\r\n", ui::ReadFile("dyn_circular.run"));
-    EXPECT_FALSE(ed::Exists("qexec.TEM"));
+    EXPECT_FALSE(ui::Exists("qexec.TEM"));
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));
 }
@@ -248,7 +220,7 @@ TEST_F(Run, DamagedInputGivesNoDeck)
         EXPECT_EQ(0u, log.find("*** damaged.inp ***\r\nThe file ")) << log;
         EXPECT_NE(std::string::npos, log.find(" is damaged: ")) << log;
         EXPECT_EQ("previous deck\r\n", ui::ReadFile("damaged.run"));
-        EXPECT_FALSE(ed::Exists("qexec.TEM"));
+        EXPECT_FALSE(ui::Exists("qexec.TEM"));
     }
     Sleep(300);
     EXPECT_EQ("", ui::ReadFile("standins.log"));

@@ -19,30 +19,6 @@ namespace {
 
 const int kForms[] = {1, 2, 3, 4, 6, 7, 9, 11, 13, 14, 15, 17, 19, 20, 21, 22, 23};
 
-void CloseScreen()
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    failedcheck = 0;
-    ui::Pump();
-}
-
-// Opens screen s at pass k of its group.
-HWND Open(int s, int k = 1)
-{
-    CloseScreen();
-    int first = 0, last = 0;
-    if (FindScreenGroup(s, &first, &last))
-        for (int g = first; g <= last; g++)
-            SI[g].curinst = (short)k;
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
-}
-
-HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }
-
 std::string Stored(int s, int c, int k = 1)
 {
     char v[256] = "";
@@ -67,7 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(hWndMain != 0);
-        CloseScreen();
+        ui::CloseScreen();
         Readfile("EDITD.DF");
         Gray_Display_All();
         changed = 0;
@@ -82,39 +58,39 @@ TEST_F(EditdScreens, PictureOfEveryFormScreen)
     ui::Pump();
     for (int s : kForms) {
         // The group screens at pass 2, their pass counter showing.
-        HWND dlg = Open(s, s >= 3 && s <= 18 ? 2 : 1);
+        HWND dlg = ui::OpenScreen(s, s >= 3 && s <= 18 ? 2 : 1);
         ASSERT_TRUE(dlg) << s;
         RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         ui::Pump();
         EXPECT_FALSE(ui::Screenshot(hWndMain, "editd_screen" + std::to_string(s)).empty());
         for (int c = 1; c <= SI[s].ncontrols; c++)
-            EXPECT_TRUE(Ctl(dlg, s, c)) << s << "," << c;
+            EXPECT_TRUE(ui::Control(dlg, s, c)) << s << "," << c;
     }
-    CloseScreen();
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    ui::CloseScreen();
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 }
 
 TEST_F(EditdScreens, StartsOnScreenOneWithTheInletFiles)
 {
     EXPECT_EQ(ui::Text(hWndMain), "QUELM DYNFLO (EDITD001.inp)");
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1, 1);
     ASSERT_TRUE(dlg);
     // Interface files first, then the hydrograph program's.
-    EXPECT_EQ(ed::Items(Ctl(dlg, 1, 2), true), (std::vector<std::string>{"EDITA001.INT", "FLOW.hp"}));
-    EXPECT_EQ(ui::Text(Ctl(dlg, 1, 2)), "EDITA001.INT");
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 1, 8))) << "no hot start: no hot-start file";
-    EXPECT_EQ(GetFocus(), Ctl(dlg, 1, 1));
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ(ui::ListItems(ui::Control(dlg, 1, 2), true), (std::vector<std::string>{"EDITA001.INT", "FLOW.hp"}));
+    EXPECT_EQ(ui::Text(ui::Control(dlg, 1, 2)), "EDITA001.INT");
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 1, 8))) << "no hot start: no hot-start file";
+    EXPECT_EQ(GetFocus(), ui::Control(dlg, 1, 1));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 
     // None of either kind: a box, and an empty list.
-    CloseScreen();
+    ui::CloseScreen();
     ASSERT_TRUE(MoveFileA("EDITA001.INT", "EDITA001.IN_"));
     ASSERT_TRUE(MoveFileA("FLOW.hp", "FLOW.h_"));
     ui::WriteFile("EDITB001.int", "x");  // not a runoff editor's
-    dlg = Open(1);
+    dlg = ui::OpenScreen(1, 1);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    EXPECT_TRUE(ed::Items(Ctl(dlg, 1, 2), true).empty());
-    CloseScreen();
+    EXPECT_TRUE(ui::ListItems(ui::Control(dlg, 1, 2), true).empty());
+    ui::CloseScreen();
     DeleteFileA("EDITB001.int");
     ASSERT_TRUE(MoveFileA("EDITA001.IN_", "EDITA001.INT"));
     ASSERT_TRUE(MoveFileA("FLOW.h_", "FLOW.hp"));
@@ -139,13 +115,13 @@ TEST_F(EditdScreens, WeirTypesFollowTheJunctionsOutfall)
         Store(6, 10, 2, "T");
         Store(6, 12, 2, c.free);
         Store(6, 13, 2, c.gate);
-        HWND dlg = Open(c.s, 2);
+        HWND dlg = ui::OpenScreen(c.s, 2);
         ASSERT_TRUE(dlg);
-        EXPECT_EQ(ed::Items(Ctl(dlg, c.s, 3), true), c.items) << c.s << " " << c.free << c.gate;
+        EXPECT_EQ(ui::ListItems(ui::Control(dlg, c.s, 3), true), c.items) << c.s << " " << c.free << c.gate;
         // The keys go to the first field the user can type into.
-        EXPECT_EQ(GetFocus(), Ctl(dlg, c.s, 2)) << c.s;
+        EXPECT_EQ(GetFocus(), ui::Control(dlg, c.s, 2)) << c.s;
     }
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 // A weir type chosen for a tide gate, and then the junction made an outfall
@@ -158,31 +134,31 @@ TEST_F(EditdScreens, WeirTypeNoLongerOfferedIsAskedFor)
     Store(13, 3, 2, "Trans w/ tide");
     Gray_Display_All();
     SetGroupPass(18, 2, 1);
-    HWND dlg = Open(6, 2);
-    ed::Click(Ctl(dlg, 6, 12));
-    CloseScreen();
+    HWND dlg = ui::OpenScreen(6, 2);
+    ui::Click(ui::Control(dlg, 6, 12));
+    ui::CloseScreen();
     ASSERT_EQ(Stored(6, 13, 2), "F");
 
-    dlg = Open(13, 2);
-    HWND type = Ctl(dlg, 13, 3);
-    EXPECT_EQ(ed::Items(type, true), (std::vector<std::string>{"Transverse"}));
+    dlg = ui::OpenScreen(13, 2);
+    HWND type = ui::Control(dlg, 13, 3);
+    EXPECT_EQ(ui::ListItems(type, true), (std::vector<std::string>{"Transverse"}));
     EXPECT_EQ(SendMessageA(type, CB_GETCURSEL, 0, 0), CB_ERR);
     EXPECT_FALSE(ui::Screenshot(hWndMain, "editd_weir_not_offered").empty());
     ui::TakeBoxes();
     ui::AnswerBoxes({IDYES});
-    ui::Command(501);  // Next
+    ui::Command(IDM_NEXTBUT);  // Next
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    ASSERT_EQ(boxes.size(), 1u) << ui::BoxTexts(boxes);
     EXPECT_EQ(boxes[0].text, "You have to select a item from the list.\nDo you want to correct the error?");
     ASSERT_EQ(screen, 13);
-    EXPECT_EQ(GetFocus(), Ctl(hDlgSCREEN, 13, 3));
+    EXPECT_EQ(GetFocus(), ui::Control(hDlgSCREEN, 13, 3));
 
-    ed::Pick(Ctl(hDlgSCREEN, 13, 3), "Transverse");
-    ui::Command(501);
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    ui::PickItem(ui::Control(hDlgSCREEN, 13, 3), "Transverse");
+    ui::Command(IDM_NEXTBUT);
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
     EXPECT_NE(screen, 13);
     EXPECT_EQ(Stored(13, 3, 2), "Transverse");
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 // An interface file that opens but whose inlets cannot be read: chosen on
@@ -192,25 +168,25 @@ TEST_F(EditdScreens, DamagedInterfaceFileIsReportedWhenChosen)
     std::string whole = ui::ReadFile("EDITA001.INT");
     ASSERT_GT(whole.size(), 420u);
     ui::WriteFile("EDITA009.INT", whole.substr(0, 400));
-    HWND dlg = Open(1);
-    ed::Pick(Ctl(dlg, 1, 2), "EDITA009.INT");
+    HWND dlg = ui::OpenScreen(1, 1);
+    ui::PickItem(ui::Control(dlg, 1, 2), "EDITA009.INT");
     ui::TakeBoxes();
     ui::AnswerBoxes({IDYES});
-    ui::Command(501);
+    ui::Command(IDM_NEXTBUT);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    ASSERT_EQ(boxes.size(), 1u) << ui::BoxTexts(boxes);
     EXPECT_EQ(boxes[0].text,
               "RUNOFF interface file is damaged or holds more than 100 inlets: its inlets cannot be checked.\n"
               "Do you want to correct the error?");
     EXPECT_EQ(screen, 1);
-    EXPECT_EQ(GetFocus(), Ctl(hDlgSCREEN, 1, 2));
+    EXPECT_EQ(GetFocus(), ui::Control(hDlgSCREEN, 1, 2));
 
     // The sample's file passes.
-    ed::Pick(Ctl(hDlgSCREEN, 1, 2), "EDITA001.INT");
-    ui::Command(501);
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    ui::PickItem(ui::Control(hDlgSCREEN, 1, 2), "EDITA001.INT");
+    ui::Command(IDM_NEXTBUT);
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
     EXPECT_EQ(screen, 2);
-    CloseScreen();
+    ui::CloseScreen();
     DeleteFileA("EDITA009.INT");
 }
 
@@ -218,19 +194,19 @@ TEST_F(EditdScreens, PickListsOfferTheCountedNumbersAndKeepTheChoice)
 {
     // EDITD.DF: conduits 1001 and 1002 (both printed), junctions 10, 20, 30
     // (30 plotted).
-    HWND dlg = Open(20);
-    HWND list = Ctl(dlg, 20, 1);
-    EXPECT_EQ(ed::Items(list, false), (std::vector<std::string>{"1001", "1002"}));
-    EXPECT_EQ(ed::Selected(list), (std::vector<std::string>{"1001", "1002"}));
-    dlg = Open(21);
-    list = Ctl(dlg, 21, 1);
-    EXPECT_EQ(ed::Items(list, false), (std::vector<std::string>{"10", "20", "30"}));
-    EXPECT_EQ(ed::Selected(list), (std::vector<std::string>{"30"}));
+    HWND dlg = ui::OpenScreen(20, 1);
+    HWND list = ui::Control(dlg, 20, 1);
+    EXPECT_EQ(ui::ListItems(list, false), (std::vector<std::string>{"1001", "1002"}));
+    EXPECT_EQ(ui::ListItems(list, false, true), (std::vector<std::string>{"1001", "1002"}));
+    dlg = ui::OpenScreen(21, 1);
+    list = ui::Control(dlg, 21, 1);
+    EXPECT_EQ(ui::ListItems(list, false), (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_EQ(ui::ListItems(list, false, true), (std::vector<std::string>{"30"}));
     // Choosing 10 as well: stored in list order when the screen closes.
     SendMessageA(list, LB_SETSEL, TRUE, 0);
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), (LPARAM)list);
     ui::Pump();
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ(SI[21].nrows, 2);
     char row[256] = "";
     GetArrayField(21, 1, 1, 1, row);
@@ -238,10 +214,10 @@ TEST_F(EditdScreens, PickListsOfferTheCountedNumbersAndKeepTheChoice)
     // A third conduit counted: offered the next time the list opens.
     Store(2, 1, 1, "3");
     Store(3, 1, 3, "1003");
-    dlg = Open(23);
-    EXPECT_EQ(ed::Items(Ctl(dlg, 23, 1), false), (std::vector<std::string>{"1001", "1002", "1003"}));
-    EXPECT_TRUE(ed::Selected(Ctl(dlg, 23, 1)).empty());
-    CloseScreen();
+    dlg = ui::OpenScreen(23, 1);
+    EXPECT_EQ(ui::ListItems(ui::Control(dlg, 23, 1), false), (std::vector<std::string>{"1001", "1002", "1003"}));
+    EXPECT_TRUE(ui::ListItems(ui::Control(dlg, 23, 1), false, true).empty());
+    ui::CloseScreen();
 }
 
 TEST_F(EditdScreens, ClicksOnTheOpenScreenGrayAndSwitch)
@@ -284,24 +260,12 @@ TEST_F(EditdScreens, ClicksOnTheOpenScreenGrayAndSwitch)
         SetGroupPass(5, 2, 1);
         for (int s = 3; s <= 18; s++)
             SI[s].display = (short)(std::count(c.shown.begin(), c.shown.end(), s) ? 0 : 1);
-        HWND dlg = Open(c.s, 2);
+        HWND dlg = ui::OpenScreen(c.s, 2);
         ASSERT_TRUE(dlg) << "case " << n;
-        HWND ctl = Ctl(dlg, c.s, c.field);
-        if (c.pick)
-            ed::Pick(ctl, c.pick);
-        else
-            ed::Click(ctl);
-        for (int f : c.enabled)
-            EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
-        for (int f : c.disabled)
-            EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, c.s, f))) << "case " << n << " field " << f;
-        for (int s : c.shown)
-            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
-        for (int s : c.hidden)
-            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
-        CloseScreen();
+        ui::ExpectClickGrays(dlg, c.s, c.field, c.pick, c.enabled, c.disabled, c.shown, c.hidden, n);
+        ui::CloseScreen();
     }
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 }
 
 TEST_F(EditdScreens, ScreenSwitchedOnDuringAPassOpensAsThatPassSays)
@@ -339,29 +303,29 @@ TEST_F(EditdScreens, ScreenSwitchedOnDuringAPassOpensAsThatPassSays)
             Store(fv.first.first, fv.first.second, 2, fv.second);
         Gray_Display_All();
         SetGroupPass(c.s == 3 ? 5 : 18, 2, 1);
-        HWND dlg = Open(c.s, 2);
+        HWND dlg = ui::OpenScreen(c.s, 2);
         ASSERT_TRUE(dlg) << "case " << n;
         if (c.pick)
-            ed::Pick(Ctl(dlg, c.s, c.field), c.pick);
+            ui::PickItem(ui::Control(dlg, c.s, c.field), c.pick);
         else
-            ed::Click(Ctl(dlg, c.s, c.field));
+            ui::Click(ui::Control(dlg, c.s, c.field));
         for (int want : c.next) {
-            ui::Command(501);  // Next
+            ui::Command(IDM_NEXTBUT);  // Next
             ASSERT_EQ(screen, want) << "case " << n;
             EXPECT_EQ(SI[screen].curinst, 2) << "case " << n;
         }
         for (int f : c.enabled)
-            EXPECT_TRUE(IsWindowEnabled(Ctl(hDlgSCREEN, screen, f))) << "case " << n << " field " << f;
+            EXPECT_TRUE(IsWindowEnabled(ui::Control(hDlgSCREEN, screen, f))) << "case " << n << " field " << f;
         for (int f : c.disabled)
-            EXPECT_FALSE(IsWindowEnabled(Ctl(hDlgSCREEN, screen, f))) << "case " << n << " field " << f;
+            EXPECT_FALSE(IsWindowEnabled(ui::Control(hDlgSCREEN, screen, f))) << "case " << n << " field " << f;
         if (c.grid == 8) {
             EXPECT_EQ(SI[8].display, 0) << "case " << n << ": a constant area has no points";
         } else if (c.grid) {
             EXPECT_EQ(SI[c.grid].nrows, c.rows) << "case " << n;
         }
-        CloseScreen();
+        ui::CloseScreen();
     }
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 }
 
 TEST_F(EditdScreens, CheckingOneOutfallGateClearsTheOther)
@@ -369,14 +333,14 @@ TEST_F(EditdScreens, CheckingOneOutfallGateClearsTheOther)
     Store(6, 13, 2, "T");
     Store(6, 14, 2, "Compute coeff");
     SetGroupPass(18, 2, 1);
-    HWND dlg = Open(6, 2);
-    ed::Click(Ctl(dlg, 6, 12));
-    EXPECT_EQ(SendMessageA(Ctl(dlg, 6, 12), BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessageA(Ctl(dlg, 6, 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    HWND dlg = ui::OpenScreen(6, 2);
+    ui::Click(ui::Control(dlg, 6, 12));
+    EXPECT_EQ(SendMessageA(ui::Control(dlg, 6, 12), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(ui::Control(dlg, 6, 13), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(SI[17].display, 1);
     EXPECT_EQ(SI[18].display, 1);
     EXPECT_EQ(SI[17].CI[10].grayed, 0) << "the boundary type the screen shows: computed coefficients";
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ(Stored(6, 12, 2), "T");
     EXPECT_EQ(Stored(6, 13, 2), "F");
 }
@@ -386,13 +350,13 @@ TEST_F(EditdScreens, HighLowWaterValuesSetFourPoints)
     Store(6, 12, 2, "T");
     Store(6, 14, 2, "Compute coeff");
     SetGroupPass(18, 2, 1);
-    HWND dlg = Open(17, 2);
-    ASSERT_TRUE(IsWindowEnabled(Ctl(dlg, 17, 10)));
-    ed::Pick(Ctl(dlg, 17, 10), "High-low water values");
-    EXPECT_EQ(ui::Text(Ctl(dlg, 17, 11)), "4");
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 17, 11)));
+    HWND dlg = ui::OpenScreen(17, 2);
+    ASSERT_TRUE(IsWindowEnabled(ui::Control(dlg, 17, 10)));
+    ui::PickItem(ui::Control(dlg, 17, 10), "High-low water values");
+    EXPECT_EQ(ui::Text(ui::Control(dlg, 17, 11)), "4");
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 17, 11)));
     EXPECT_EQ(SI[18].nrows, 4);
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ(Stored(17, 11, 2), "4");
 }
 
@@ -423,17 +387,17 @@ TEST_F(EditdScreens, FieldMessages)
 
 TEST_F(EditdScreens, ClosingWithABadNumberAsksToCorrectIt)
 {
-    HWND dlg = Open(1);
-    ed::Type(Ctl(dlg, 1, 13), "2.0.");
+    HWND dlg = ui::OpenScreen(1, 1);
+    ui::TypeInto(ui::Control(dlg, 1, 13), "2.0.");
     ui::TakeBoxes();
     ui::AnswerBoxes({IDYES});
-    ui::Command(501);  // Next
+    ui::Command(IDM_NEXTBUT);  // Next
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    ASSERT_EQ(boxes.size(), 1u) << ui::BoxTexts(boxes);
     EXPECT_EQ(boxes[0].text, "Invalid real number input\nDo you want to correct the error?");
     EXPECT_EQ(screen, 1);
-    EXPECT_EQ(GetFocus(), Ctl(hDlgSCREEN, 1, 13));
-    CloseScreen();
+    EXPECT_EQ(GetFocus(), ui::Control(hDlgSCREEN, 1, 13));
+    ui::CloseScreen();
 }
 
 TEST_F(EditdScreens, OutfallQuestionOnTheLastJunction)
@@ -442,92 +406,73 @@ TEST_F(EditdScreens, OutfallQuestionOnTheLastJunction)
     // junction's screen, Next asks for one; on another junction it does not.
     Gray_Display_All();
     SetGroupPass(18, 3, 1);
-    HWND dlg = Open(6, 3);
-    ed::Click(Ctl(dlg, 6, 12));
+    HWND dlg = ui::OpenScreen(6, 3);
+    ui::Click(ui::Control(dlg, 6, 12));
     ui::AnswerBoxes({IDYES});
-    ui::Command(501);
+    ui::Command(IDM_NEXTBUT);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u) << ed::BoxTexts(boxes);
+    ASSERT_EQ(boxes.size(), 1u) << ui::BoxTexts(boxes);
     EXPECT_EQ(boxes[0].text, "At least one outfall junction type is required.\nDo you want to correct the error?");
     EXPECT_EQ(screen, 6);
-    CloseScreen();
+    ui::CloseScreen();
     SetGroupPass(18, 2, 1);
-    Open(6, 2);
-    ui::Command(501);
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
-    CloseScreen();
+    ui::OpenScreen(6, 2);
+    ui::Command(IDM_NEXTBUT);
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
+    ui::CloseScreen();
 }
 
 TEST_F(EditdScreens, StringTable)
 {
-    struct {
-        int id;
-        const char *text;
-    } strings[] = {
-        {1, "Invalid real number input"},
-        {2, "Invalid integer number input"},
-        {14, "QUELM DYNFLO"},
-        {15, "EDITD"},
-        {52, "User's Hydrograph file does not exist."},
-        {53, "RUNOFF interface file does not exist."},
-        {54, "At least one outfall junction type is required."},
-        {55, "Number of selections over the limit (30)."},
-        {56, "RUNOFF interface file is damaged or holds more than 100 inlets: its inlets cannot be checked."},
-        {91, "All the inlet #'s from FLOMA are not present."},
-        {92, "All the inlet #'s from RUNOFF are not present."},
-        {93, "You have to select a item from the list."},
-        {96, "Starting time is less than FLOMA start time."},
-        {97, "End of simulation is greater than FLOMA end time."},
-        {102, "No inlet hydrographs file selected!"},
-        {110, "Hydrograph/Pollutograph file units is in METRIC,  DYNFLO units must match."},
-        {111, "Hydrograph/Pollutograph file is in U.S. units, DYNFLO units must match."},
-        {112, "Invalid input for Starting time of simulation (hour)."},
-        {201, "Number of channels/conduits must be between 0 and 200."},
-        {202, "Number of junctions must be between 1 and 200."},
-        {312, "Invalid input for Manning's n coefficient."},
-        {405, "Number of elev/station points must be between 1 and 98."},
-        {605, "Invalid input for Initial depth above junction invert elevation."},
-        {708, "Number of stage/storage area points must be between 1 and 29."},
-        {801, "Invalid input for AREA (JUN #)."},
-        {906, "Number of discharge coeff/area points must be between 1 and 50."},
-        {1001, "Invalid input for TIME (JUN#)."},
-        {1107, "Number of discharge coeff/area points must be between 1 and 50."},
-        {1406, "Invalid input for Weir length."},
-        {1506, "Invalid input for High pumping rate."},
-        {1602, "Invalid input for DEPTH OFF (JUN #)."},
-        {1711, "Number of input points must be between 1 and 20."},
-        {1802, "Invalid input for STAGE."},
-    };
-    char buf[256];
-    for (const auto &st : strings) {
-        buf[0] = 0;
-        LoadStringA(GetModuleHandleA(0), st.id, buf, sizeof buf);
-        EXPECT_STREQ(buf, st.text) << st.id;
-    }
-    // Every field with a range in the screen definitions has its message;
-    // no bar buttons, no file templates, no import filter.
-    for (int s = 1; s <= numofscreens; s++)
-        for (int c = 1; c <= SI[s].ncontrols; c++) {
-            const ControlInfo &ci = SI[s].CI[c];
-            if (ci.min != 0 || ci.max != 0) {
-                EXPECT_GT(LoadStringA(GetModuleHandleA(0), 100 * s + c, buf, sizeof buf), 0) << s << "," << c;
-            }
-        }
-    for (int id : {17, 18, 27, 37, 40, 41, 42, 43})
-        EXPECT_EQ(LoadStringA(GetModuleHandleA(0), id, buf, sizeof buf), 0) << id;
+    ui::ExpectStrings({{14, "QUELM DYNFLO"},
+                       {15, "EDITD"},
+                       {52, "User's Hydrograph file does not exist."},
+                       {53, "RUNOFF interface file does not exist."},
+                       {54, "At least one outfall junction type is required."},
+                       {55, "Number of selections over the limit (30)."},
+                       {56, "RUNOFF interface file is damaged or holds more than 100 inlets: its inlets cannot be "
+                            "checked."},
+                       {91, "All the inlet #'s from FLOMA are not present."},
+                       {92, "All the inlet #'s from RUNOFF are not present."},
+                       {93, "You have to select a item from the list."},
+                       {96, "Starting time is less than FLOMA start time."},
+                       {97, "End of simulation is greater than FLOMA end time."},
+                       {102, "No inlet hydrographs file selected!"},
+                       {110, "Hydrograph/Pollutograph file units is in METRIC,  DYNFLO units must match."},
+                       {111, "Hydrograph/Pollutograph file is in U.S. units, DYNFLO units must match."},
+                       {112, "Invalid input for Starting time of simulation (hour)."},
+                       {201, "Number of channels/conduits must be between 0 and 200."},
+                       {202, "Number of junctions must be between 1 and 200."},
+                       {312, "Invalid input for Manning's n coefficient."},
+                       {405, "Number of elev/station points must be between 1 and 98."},
+                       {605, "Invalid input for Initial depth above junction invert elevation."},
+                       {708, "Number of stage/storage area points must be between 1 and 29."},
+                       {801, "Invalid input for AREA (JUN #)."},
+                       {906, "Number of discharge coeff/area points must be between 1 and 50."},
+                       {1001, "Invalid input for TIME (JUN#)."},
+                       {1107, "Number of discharge coeff/area points must be between 1 and 50."},
+                       {1406, "Invalid input for Weir length."},
+                       {1506, "Invalid input for High pumping rate."},
+                       {1602, "Invalid input for DEPTH OFF (JUN #)."},
+                       {1711, "Number of input points must be between 1 and 20."},
+                       {1802, "Invalid input for STAGE."}});
+    // No bar buttons, no file templates, no import filter.
+    ui::ExpectNoStrings({17, 18, 27, 37, 40, 41, 42, 43});
+    // Every field with a range in the screen definitions has its message,
+    // and so has every rule of the editor's own.
+    ui::ExpectMessageTexts({EDITD_MSG_NOHYDROGRAPH, EDITD_MSG_NOINTERFACE, EDITD_MSG_NOOUTFALL, EDITD_MSG_TOOMANY,
+                            EDITD_MSG_BADINTERFACE, EDITD_MSG_FLOMAINLETS, EDITD_MSG_RUNOFFINLETS, EDITD_MSG_CHOOSE,
+                            EDITD_MSG_EARLY, EDITD_MSG_LATE, EDITD_MSG_NOINLETFILE, EDITD_MSG_METRIC,
+                            EDITD_MSG_USUNITS},
+                           {});
 }
 
 TEST_F(EditdScreens, MenuEDITD)
 {
     EXPECT_EQ(ui::MenuText(GetMenu(hWndMain)),
-              "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n  1300 &Delete...\n"
-              "  -\n  1350 E&xit\n"
-              "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
-              "  1700 &Export\n"
-              "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
-              "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
-              "&Utilities\n  2400 &Setup output file viewer...\n"
-              "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n");
+              std::string(ui::kFileEditToolMenus) +
+                  "&Utilities\n  2400 &Setup output file viewer...\n" +
+                  ui::kHelpMenu);
     // Four framework buttons on the bar and no others of the program's own.
     for (int id : {3000, 3010, 3020, 3030})
         EXPECT_FALSE(GetDlgItem(hWndMain, id)) << id;
@@ -539,14 +484,14 @@ TEST_F(EditdScreens, FormTemplatesMatchTheScreenDefinitions)
     // field's label, every radio button lies inside the group box before it,
     // the caption is the screen's title, and every label fits its text.
     for (int s : kForms) {
-        HWND dlg = Open(s);
+        HWND dlg = ui::OpenScreen(s, 1);
         ASSERT_TRUE(dlg) << s;
         EXPECT_EQ(ui::Text(dlg), std::string(MemText(SI[s].screentitle))) << s;
         HDC dc = GetDC(dlg);
         HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(dlg, WM_GETFONT, 0, 0));
         RECT box = {0, 0, 0, 0};
         for (int c = 1; c <= SI[s].ncontrols; c++) {
-            HWND h = Ctl(dlg, s, c);
+            HWND h = ui::Control(dlg, s, c);
             ASSERT_TRUE(h) << s << "," << c;
             char cls[32] = "";
             GetClassNameA(h, cls, sizeof cls);
@@ -589,7 +534,7 @@ TEST_F(EditdScreens, FormTemplatesMatchTheScreenDefinitions)
                 // Every choice shows whole beside the arrow.
                 RECT r;
                 GetClientRect(h, &r);
-                for (const std::string &item : ed::Items(h, true)) {
+                for (const std::string &item : ui::ListItems(h, true)) {
                     SIZE ext = {0, 0};
                     GetTextExtentPoint32A(dc, item.c_str(), (int)item.size(), &ext);
                     EXPECT_LE(ext.cx, r.right - GetSystemMetrics(SM_CXVSCROLL) - 4)
@@ -608,7 +553,7 @@ TEST_F(EditdScreens, FormTemplatesMatchTheScreenDefinitions)
         SelectObject(dc, old);
         ReleaseDC(dlg, dc);
     }
-    CloseScreen();
+    ui::CloseScreen();
 }
 
 // The delete dialog opened in a folder whose path is wider than the
@@ -646,7 +591,7 @@ TEST_F(EditdScreens, DeleteDialogShowsALongFolderShortenedNotCut)
     ASSERT_NE(std::string::npos, shown.find("another folder below it")) << shown;
     ASSERT_GT(wide, room) << "the folder fits the line: nothing to shorten";
     EXPECT_EQ(SS_PATHELLIPSIS, style & SS_ELLIPSISMASK) << "the folder line cuts the path at its end";
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 }
 
 }  // namespace

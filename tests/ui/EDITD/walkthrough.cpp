@@ -13,7 +13,7 @@ namespace {
 
 HWND Ctl(int s, int c) { return GetDlgItem(hDlgSCREEN, GetControlID(s, c)); }
 
-void Pick(int s, int c, const char *text) { ed::Pick(Ctl(s, c), text); }
+void Pick(int s, int c, const char *text) { ui::PickItem(Ctl(s, c), text); }
 
 // Where Next or Back went: the screen and its pass ("6/2"), or "end".
 std::string Where()
@@ -46,18 +46,15 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     ASSERT_TRUE(ed::CopyInletFiles());
     DeleteFileA("standins.log");
     ui::TakeBoxes();
-    ASSERT_TRUE(ui::Start());
-    ui::Pump(10);
-    ShowWindow(hWndMain, SW_SHOWMAXIMIZED);
-    ui::Pump(5);
+    ASSERT_TRUE(ui::StartMaximized());
     ASSERT_EQ("1", Where()) << "screen 1 opens at start-up";
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 
     // Screen 2: three conduits instead of two (the field left for the next
     // one), four junctions instead of three (Next straight from the field).
     ASSERT_EQ("2", Go(IDM_NEXTBUT));
-    ed::Type(Ctl(2, 1), "3");
-    ed::Type(Ctl(2, 2), "4");
+    ui::TypeInto(Ctl(2, 1), "3");
+    ui::TypeInto(Ctl(2, 2), "4");
     EXPECT_EQ(SI[5].jumpmax, 3);
     EXPECT_EQ(SI[18].jumpmax, 3);
 
@@ -72,19 +69,15 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     EXPECT_EQ("1001", ui::Text(Ctl(3, 1)));
     EXPECT_EQ("Circular", ui::Text(Ctl(3, 5)));
     EXPECT_EQ("1.5", ui::Text(Ctl(3, 7)));
-    ed::Type(Ctl(3, 1), "1003");
+    ui::TypeInto(Ctl(3, 1), "1003");
     Pick(3, 5, "HEC-2 format");
     EXPECT_FALSE(IsWindowEnabled(Ctl(3, 7)));
     EXPECT_EQ("4/3", Go(IDM_NEXTBUT));
     EXPECT_EQ("0.035", ui::Text(Ctl(4, 4)));
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(5);
-    ui::Screenshot(hWndMain, "editd_walk_natural");
+    ui::MainWindowShot("editd_walk_natural", 5);
     EXPECT_EQ("5/3", Go(IDM_NEXTBUT));
     EXPECT_EQ(SI[5].nrows, 4);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(5);
-    ui::Screenshot(hWndMain, "editd_walk_points");
+    ui::MainWindowShot("editd_walk_points", 5);
 
     // The junctions: pass 4 new from the first junction, renumbered.
     EXPECT_EQ("6/1", Go(IDM_NEXTBUT));
@@ -94,10 +87,8 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     EXPECT_EQ("6/4", Go(IDM_NEXTBUT));
     EXPECT_EQ("10", ui::Text(Ctl(6, 1)));
     EXPECT_EQ("110", ui::Text(Ctl(6, 2)));
-    ed::Type(Ctl(6, 1), "40");
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(5);
-    ui::Screenshot(hWndMain, "editd_walk_junction");
+    ui::TypeInto(Ctl(6, 1), "40");
+    ui::MainWindowShot("editd_walk_junction", 5);
 
     // The lists, then the end of the input.
     std::vector<std::string> rest;
@@ -108,7 +99,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     }
     EXPECT_EQ((std::vector<std::string>{"19", "20", "21", "22", "23", "end"}), rest);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size()) << ed::BoxTexts(boxes);
+    ASSERT_EQ(1u, boxes.size()) << ui::BoxTexts(boxes);
     EXPECT_EQ("END OF INPUT", boxes[0].caption);
     EXPECT_EQ(SI[7].curinst, 4) << "junction 40's storage screen";
     char number[256] = "";
@@ -121,7 +112,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
         Go(IDM_BACKBUT);
     EXPECT_EQ("6/4", Go(IDM_BACKBUT));
     EXPECT_EQ("6/3", Go(IDM_BACKBUT));
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes()));
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes()));
 
     // Save As, New, Open, Run.
     const std::string base = "walk";
@@ -129,11 +120,11 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     ui::Command(IDM_SAVEAS);
     ui::Pump(10);
     ui::OnDialog(nullptr);
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes())) << "Save As";
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "Save As";
     ASSERT_EQ(base + ".inp", std::string(inputfilename));
     ui::Command(IDM_NEW);
     ui::Pump(10);
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes())) << "New right after Save As asks nothing";
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "New right after Save As asks nothing";
     EXPECT_EQ(SI[18].jumpmax, 3) << "the defaults again";
     ui::OpenThroughDialog(base + ".inp");
     ASSERT_EQ(base + ".inp", std::string(inputfilename));
@@ -143,7 +134,7 @@ TEST(EditdWalkthrough, GroupsGrowFromTheDefaultsAndRunAsTheBatchRunDoes)
     DeleteFileA((base + ".run").c_str());
     ui::Command(IDM_RUN);
     ui::Pump(10);
-    EXPECT_EQ("", ed::BoxTexts(ui::TakeBoxes())) << "Run";
+    EXPECT_EQ("", ui::BoxTexts(ui::TakeBoxes())) << "Run";
     std::string deck = ui::ReadFile(base + ".run");
     ASSERT_FALSE(deck.empty());
     EXPECT_EQ(3, Count(deck, "C1 "));

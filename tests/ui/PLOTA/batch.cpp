@@ -8,8 +8,6 @@
 
 namespace {
 
-bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
-
 class PlotaBatch : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -57,9 +55,9 @@ TEST_F(PlotaBatch, EndsWithoutWaitingForTheGraphDisplay)
     ASSERT_TRUE(hold);
     EXPECT_EQ(ui::RunProgram("PLOTA", "/rPLOTA002.INP", 20000, false), 0);
     EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
-    EXPECT_TRUE(Exists("plotview.holding")) << "the graph display program still runs";
+    EXPECT_TRUE(ui::Exists("plotview.holding")) << "the graph display program still runs";
     SetEvent(hold);
-    for (int i = 0; i < 200 && Exists("plotview.holding"); i++)
+    for (int i = 0; i < 200 && ui::Exists("plotview.holding"); i++)
         Sleep(50);
     CloseHandle(hold);
     EXPECT_EQ(ui::ReadFile("errlog.log"), "");
@@ -78,7 +76,7 @@ TEST_F(PlotaBatch, ASelectionThatFailsItsCheckDrawsNothing)
     ui::WriteFile("NOINLET.INP", sel);
     EXPECT_NE(ui::RunProgram("PLOTA", "/rNOINLET.INP"), 0);
     EXPECT_EQ(ui::ReadFile("errlog.log"), "*** NOINLET.INP ***\r\nNumber of selected Inlet Id must be between ( 1 - 3 ).\r\n");
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
     Sleep(300);
     EXPECT_EQ(ui::ReadFile("standins.log"), "");
 }
@@ -143,7 +141,7 @@ TEST_F(PlotaBatch, TheStoredPeriodIsCheckedAndDrawn)
             EXPECT_EQ(ui::StandinLog("plotview|"), "plotview|\n");
         } else {
             EXPECT_EQ(ui::ReadFile("errlog.log"), std::string("*** PLOTA906.INP ***\r\n") + k.result + "\r\n");
-            EXPECT_FALSE(Exists("plotview.tmp"));
+            EXPECT_FALSE(ui::Exists("plotview.tmp"));
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "screenops.h"
 
+#include "plotrules.h"
 #include "plotstate.h"
 #include "ronescr.h"
 
@@ -14,13 +15,13 @@
 namespace plota {
 
 // The menu of PLOTA and CALBA: the menus every program has, alone.
-inline const char kMenu[] = "&File\n  1050 &New\n  1100 &Open...\n  -\n  1200 &Save\n  1250 S&ave as...\n"
-                            "  1300 &Delete...\n  -\n  1350 E&xit\n"
-                            "&Edit\n  1525 &Cut\tCtrl+X\n  1550 &Copy\tCtrl+C\n  1600 &Paste\tCtrl+V\n  1650 &Import\n"
-                            "  1700 &Export\n"
-                            "T&ool\n  2350 &Help\tF1\n  2100 &Next\tAlt+N\n  2150 &Back\tAlt+B\n  2200 &Top\tAlt+T\n"
-                            "  2050 &Index\tAlt+I\n  2250 &Run\tAlt+R\n  2300 &Calc\tAlt+C\n  2360 Re&store\tAlt+S\n"
-                            "&Help\n  5050 &Help for help\n  5100 &Extended help\n  5150 &Keys help\n  5200 Help &index\n";
+inline const std::string kMenu = std::string(ui::kFileEditToolMenus) + ui::kHelpMenu;
+
+// The message ids the program's own rules return.
+inline const std::vector<int> kRuleMessages = {
+    PLOT_MSG_INTFILE, PLOT_MSG_GRAPHTYPE, PLOT_MSG_INLETS,   PLOT_MSG_INCREMENT,        PLOT_MSG_BDATE,
+    PLOT_MSG_EDATE,   PLOT_MSG_LANDUSE,   PLOT_MSG_ONEINLET, PLOT_MSG_ONEPOLL_OBSERVED, PLOT_MSG_POLLCOUNT,
+    PLOT_MSG_NOPOLL,  PLOT_MSG_ONEPOLL,   PLOT_MSG_OBSERVED};
 
 // Copies a file of resources/<prog>/sample into the working folder.
 inline bool CopySample(const std::string &prog, const std::string &name)
@@ -151,9 +152,7 @@ inline std::string SelectionFile(const Selection &sel)
 // A picture of the main window with its open screen, for a person to look at.
 inline void Shot(const char *name)
 {
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(5);
-    ui::Screenshot(hWndMain, name);
+    ui::MainWindowShot(name, 5);
 }
 
 }  // namespace plota

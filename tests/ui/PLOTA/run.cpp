@@ -42,8 +42,6 @@ std::string Title(const std::string &file)
     return "";
 }
 
-bool Exists(const char *name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
-
 // What the graph selection dialog showed, and how it was answered.
 struct Dialog {
     int shown = 0;
@@ -214,7 +212,7 @@ TEST_F(PlotaRun, ChangedSelectionIsSavedFirstOrNothingHappens)
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "[Run Graphics] Current selections will be saved to the current filename.\n");
     EXPECT_EQ(d.shown, 0);
     EXPECT_EQ(ui::ReadFile("PLOTA001.INP"), before);
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
     EXPECT_EQ(changed, 1);
 
     // OK saves; Cancel in the dialog then draws nothing.
@@ -223,7 +221,7 @@ TEST_F(PlotaRun, ChangedSelectionIsSavedFirstOrNothingHappens)
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "[Run Graphics] Current selections will be saved to the current filename.\n");
     EXPECT_EQ(d.shown, 1);
     EXPECT_EQ(ui::ReadFile("PLOTA001.INP").substr(0, 45), "1 19 1 2 Flow at inlets 10 and 20, changed\r\nE");
-    EXPECT_FALSE(Exists("plotview.tmp"));
+    EXPECT_FALSE(ui::Exists("plotview.tmp"));
     Sleep(300);
     EXPECT_EQ(ui::ReadFile("standins.log"), "");
     EXPECT_EQ(changed, 0);

@@ -223,6 +223,13 @@ TEST_F(PlotaScreens, ChecksAndTheirMessages)
     EXPECT_EQ(add_unit, 1);
 }
 
+// Every message a check can return has its text: the range checks of the
+// screen definitions and the program's own rules.
+TEST_F(PlotaScreens, EveryCheckHasItsMessage)
+{
+    ui::ExpectMessageTexts(plota::kRuleMessages, {});
+}
+
 TEST_F(PlotaScreens, PollutantScreen)
 {
     HWND dlg = WithFile("EDITA001.INT");

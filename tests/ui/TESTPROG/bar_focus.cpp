@@ -52,10 +52,7 @@ protected:
         SetForegroundWindow(hWndMain);
         fe_helprecorder = RecordHelp;
         helpcalls.clear();
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         DeleteFileA("standins.log");
     }
     void TearDown() override

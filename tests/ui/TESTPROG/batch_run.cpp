@@ -15,21 +15,12 @@
 
 namespace {
 
-std::string BinDir()
-{
-    char exe[MAX_PATH * 4];
-    GetModuleFileNameA(0, exe, sizeof exe);
-    std::string d = exe;
-    d.erase(d.find_last_of("\\/"));            // <build>/tests
-    return d.substr(0, d.find_last_of("\\/")) + "\\bin";
-}
-
 // Runs the program with args in the working folder; its exit code, or -1
 // when it did not end within the time.
 int RunProgram(const std::string &args, DWORD ms = 60000)
 {
     std::string exe = ui::WorkDir() + "\\TESTPROG.EXE";
-    CopyFileA((BinDir() + "\\TESTPROG.EXE").c_str(), exe.c_str(), FALSE);
+    CopyFileA((ui::BinDir() + "\\TESTPROG.EXE").c_str(), exe.c_str(), FALSE);
     std::string cmd = "TESTPROG.EXE " + args;
     STARTUPINFOA si = {};
     si.cb = sizeof si;
@@ -61,7 +52,7 @@ void SaveInput(const std::string &dir, const std::string &name)
         SetDlgItemTextA(dlg, 0x47c, full.c_str());
         PostMessageA(dlg, WM_COMMAND, IDOK, 0);
     });
-    ui::Command(1250);
+    ui::Command(IDM_SAVEAS);
     ui::OnDialog(nullptr);
     SetCurrentDirectoryA(home.c_str());
     auto boxes = ui::TakeBoxes();
@@ -75,17 +66,14 @@ protected:
         ui::Start();
         // The defaults file is found in the current directory.
         SetCurrentDirectoryA(ui::WorkDir().c_str());
-        ui::AnswerBoxes({IDNO});
-        ui::Command(1050);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
     }
 };
 
 TEST_F(BatchRun, WritesTheOutputOfOpenAndRunAndEnds)
 {
     // Screen 6 hides screen 7: only a graying pass after the read knows.
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     SetField(6, 1, 1, (char *)"T");
     SaveInput("in put.d", "good.inp");
 
@@ -117,9 +105,9 @@ TEST_F(BatchRun, WritesTheOutputOfOpenAndRunAndEnds)
         SetDlgItemTextA(dlg, 0x47c, full.c_str());
         PostMessageA(dlg, WM_COMMAND, IDOK, 0);
     });
-    ui::Command(1100);
+    ui::Command(IDM_OPEN);
     ui::OnDialog(nullptr);
-    ui::Command(506);
+    ui::Command(IDM_RUNBUT);
     ui::TakeBoxes();
     EXPECT_EQ(batch, ui::ReadFile(ui::WorkDir() + "\\in put.d\\good.out"));
 }

@@ -76,8 +76,8 @@ TEST_F(CheckTest, CharacterErrorsOnTheOpenScreen)
     };
     for (const C &k : cases) {
         FreshStore();
-        HWND dlg = Open(1);
-        SetWindowTextA(Ctl(dlg, 1, k.c), k.text);
+        HWND dlg = ui::OpenScreen(1);
+        SetWindowTextA(ui::Control(dlg, 1, k.c), k.text);
         ui::TakeBoxes();
         ui::AnswerBoxes({IDYES});
         SendMessageA(dlg, WM_CLOSE, 0, 0);
@@ -87,7 +87,7 @@ TEST_F(CheckTest, CharacterErrorsOnTheOpenScreen)
         EXPECT_EQ(2, failedcheck);
         EXPECT_TRUE(IsWindow(dlg));
         ui::Pump();
-        EXPECT_EQ(Ctl(dlg, 1, k.c), GetFocus()) << k.text;
+        EXPECT_EQ(ui::Control(dlg, 1, k.c), GetFocus()) << k.text;
         failedcheck = 0;
     }
 }
@@ -249,8 +249,8 @@ TEST_F(CheckTest, OpenScreenChecksItsControlsAndCurrentInstance)
 {
     SI[2].totalinst = 2;
     Store(2, 1, "50", 2);  // a bad instance that is not the one shown
-    HWND dlg = Open(2);
-    Type(Ctl(dlg, 2, 1), "0");
+    HWND dlg = ui::OpenScreen(2);
+    ui::TypeInto(ui::Control(dlg, 2, 1), "0");
     int control = 0, row = 0;
     ClearHookLog();
     ui::AnswerBoxes({IDYES});
@@ -264,7 +264,7 @@ TEST_F(CheckTest, OpenScreenChecksItsControlsAndCurrentInstance)
     }
     EXPECT_EQ(1, SI[2].curinst);
     ui::Pump();
-    EXPECT_EQ(Ctl(dlg, 2, 1), GetFocus());
+    EXPECT_EQ(ui::Control(dlg, 2, 1), GetFocus());
     ui::TakeBoxes();
     failedcheck = 0;
 }
@@ -323,7 +323,7 @@ TEST_F(CheckTest, CheckScreenResultIsNotWhatKeepsTheScreenOpen)
 {
     // A CheckScreen that fails without reporting does not keep the screen.
     onCheckScreen = [](HWND, int, int, int *, int *) { return 1; };
-    HWND dlg = Open(2);
+    HWND dlg = ui::OpenScreen(2);
     SendMessageA(dlg, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(dlg));
     // One that leaves failedcheck set does.
@@ -331,7 +331,7 @@ TEST_F(CheckTest, CheckScreenResultIsNotWhatKeepsTheScreenOpen)
         failedcheck = 2;
         return 0;
     };
-    dlg = Open(2);
+    dlg = ui::OpenScreen(2);
     SendMessageA(dlg, WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(dlg));
     failedcheck = 0;

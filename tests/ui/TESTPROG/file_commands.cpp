@@ -2,6 +2,7 @@
 // Save, Save As, Delete, the import dialog with its description, and the
 // output viewer setup.
 #include "uitest.h"
+#include "testprog_res.h"
 
 #include "display.h"
 #include "fe.h"
@@ -63,10 +64,7 @@ protected:
         home = ui::WorkDir();
         SetCurrentDirectoryA(home.c_str());
         ui::OnDialog(nullptr);
-        ui::AnswerBoxes({IDNO});
-        ui::Command(1050);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         ASSERT_EQ(0, changed);
     }
     void TearDown() override
@@ -80,7 +78,7 @@ TEST_F(FileCommands, NewTakesTheFirstNumberFreeUnderEveryTemplate)
 {
     ui::WriteFile("TEST001.INP", "x");
     ui::WriteFile("TEST002.RUN", "x");
-    ui::Command(1050);
+    ui::Command(IDM_NEW);
     EXPECT_EQ("TEST003.INP", std::string(inputfilename));
     EXPECT_EQ("Framework Test (TEST003.INP)", ui::Text(hWndMain));
     EXPECT_EQ(1, screen);
@@ -96,7 +94,7 @@ TEST_F(FileCommands, NewWithNoFreeNameSaysSo)
         snprintf(name, sizeof name, "TEST%03d.INP", n);
         ui::WriteFile(name, "");
     }
-    ui::Command(1050);
+    ui::Command(IDM_NEW);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("New file cannot be created.  Delete old files.", boxes[0].text);
@@ -110,10 +108,10 @@ TEST_F(FileCommands, NewWithNoFreeNameSaysSo)
 
 TEST_F(FileCommands, NewAfterAChangeAsksAndCancelKeepsEverything)
 {
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     SetDlgItemTextA(hDlgSCREEN, 1004, "Changed");
     ui::AnswerBoxes({IDCANCEL});
-    ui::Command(1050);
+    ui::Command(IDM_NEW);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("NEW", boxes[0].caption);
@@ -132,7 +130,7 @@ TEST_F(FileCommands, SaveAsOpenAndSaveThroughTheDialogs)
     // A name longer than any old title buffer is kept whole.
     std::string longname = "a_saved_input_with_a_rather_long_name_of_many_characters.inp";
     DeleteFileA((other + "\\" + longname).c_str());  // left by an earlier run
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     SetDlgItemTextA(hDlgSCREEN, 1004, "Saved name");
     std::string preset;
     ui::OnDialog([&](HWND dlg) {
@@ -140,7 +138,7 @@ TEST_F(FileCommands, SaveAsOpenAndSaveThroughTheDialogs)
         preset = ui::Text(e);
         Choose(dlg, other + "\\" + longname);
     });
-    ui::Command(1250);
+    ui::Command(IDM_SAVEAS);
     ui::OnDialog(nullptr);
     EXPECT_TRUE(ui::TakeBoxes().empty());
     EXPECT_EQ("TEST001.INP", preset);
@@ -156,10 +154,10 @@ TEST_F(FileCommands, SaveAsOpenAndSaveThroughTheDialogs)
 
     // Back home with New, then open the saved file again.
     SetCurrentDirectoryA(home.c_str());
-    ui::Command(1050);
+    ui::Command(IDM_NEW);
     EXPECT_NE("Saved name", Value(1, 4));
     ui::OnDialog([&](HWND dlg) { Choose(dlg, other + "\\" + longname); });
-    ui::Command(1100);
+    ui::Command(IDM_OPEN);
     ui::OnDialog(nullptr);
     EXPECT_TRUE(ui::TakeBoxes().empty());
     EXPECT_EQ(longname, std::string(inputfilename));
@@ -170,7 +168,7 @@ TEST_F(FileCommands, SaveAsOpenAndSaveThroughTheDialogs)
 
     // Save writes the same file again.
     SetDlgItemTextA(hDlgSCREEN, 1004, "Saved again");
-    ui::Command(1200);
+    ui::Command(IDM_SAVE);
     EXPECT_EQ(0, changed);
     EXPECT_NE(std::string::npos, ui::ReadFile(other + "\\" + longname).find("Saved again"));
     EXPECT_TRUE(hDlgSCREEN != 0);
@@ -184,10 +182,10 @@ TEST_F(FileCommands, FileDialogsStartInTheCurrentFolder)
     CreateDirectoryA("elsewhere", 0);
     std::string elsewhere = home + "\\elsewhere";
     ui::OnDialog([&](HWND dlg) { Choose(dlg, elsewhere + "\\there.inp"); });
-    ui::Command(1250);
+    ui::Command(IDM_SAVEAS);
     ASSERT_EQ(0, _stricmp(elsewhere.c_str(), Cwd().c_str())) << Cwd();
     SetCurrentDirectoryA(home.c_str());
-    for (int command : {1100, 1250, 1700, 1650}) {
+    for (int command : {IDM_OPEN, IDM_SAVEAS, IDM_EXPORT, IDM_IMPORT}) {
         SCOPED_TRACE(command);
         if (command == 1700) {
             // A grid screen for its Export and Import.
@@ -218,9 +216,9 @@ TEST_F(FileCommands, SaveLeavesAReadOnlyFile)
 {
     ui::WriteFile(inputfilename, "kept\r\n");
     SetFileAttributesA(inputfilename, FILE_ATTRIBUTE_READONLY);
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     SetDlgItemTextA(hDlgSCREEN, 1004, "Not saved");
-    ui::Command(1200);
+    ui::Command(IDM_SAVE);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("File TEST001.INP is read-only.  The input was not saved.", boxes[0].text);
@@ -240,7 +238,7 @@ TEST_F(FileCommands, SaveAsWithAFailingCheckDropsTheNewName)
     DeleteFileA("dropped.inp");
     ui::OnDialog([&](HWND dlg) { Choose(dlg, home + "\\dropped.inp"); });
     ui::AnswerBoxes({IDYES});  // correct the error
-    ui::Command(1250);
+    ui::Command(IDM_SAVEAS);
     ui::OnDialog(nullptr);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
@@ -255,9 +253,9 @@ TEST_F(FileCommands, CancelledDialogsChangeNothing)
 {
     std::string before = Cwd();
     std::string name = inputfilename;
-    ui::Command(1100);  // no handler: the dialog is cancelled
-    ui::Command(1250);
-    ui::Command(1300);
+    ui::Command(IDM_OPEN);  // no handler: the dialog is cancelled
+    ui::Command(IDM_SAVEAS);
+    ui::Command(IDM_DELETE);
     EXPECT_EQ(before, Cwd());
     EXPECT_EQ(name, std::string(inputfilename));
     EXPECT_EQ(1, screen);
@@ -269,9 +267,9 @@ TEST_F(FileCommands, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile)
     // The name is taken by a directory: nothing can be written there.
     CreateDirectoryA("blocked.inp", 0);
     snprintf(inputfilename, FE_PATHMAX, "%s", "blocked.inp");
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     SetDlgItemTextA(hDlgSCREEN, 1004, "Not saved");
-    ui::Command(1200);
+    ui::Command(IDM_SAVE);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("SAVE", boxes[0].caption);
@@ -284,7 +282,7 @@ TEST_F(FileCommands, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile)
     HANDLE held = CreateFileA("held.inp", GENERIC_READ, 0, 0, OPEN_EXISTING, 0, 0);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     snprintf(inputfilename, FE_PATHMAX, "%s", "held.inp");
-    ui::Command(1200);
+    ui::Command(IDM_SAVE);
     CloseHandle(held);
     boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
@@ -295,7 +293,7 @@ TEST_F(FileCommands, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile)
 
     // Exit and New still ask; a Yes whose save fails goes no further.
     ui::AnswerBoxes({IDYES});
-    ui::Command(1050);
+    ui::Command(IDM_NEW);
     boxes = ui::TakeBoxes();
     ASSERT_EQ(2u, boxes.size());
     EXPECT_EQ("NEW", boxes[0].caption);
@@ -312,7 +310,7 @@ TEST_F(FileCommands, AFileThatCannotBeReadKeepsTheCurrentInput)
     std::string name = inputfilename;
     std::string depth = Value(1, 1);
     ui::OnDialog([&](HWND dlg) { Choose(dlg, home + "\\locked.inp"); });
-    ui::Command(1100);
+    ui::Command(IDM_OPEN);
     ui::OnDialog(nullptr);
     CloseHandle(lock);
     auto boxes = ui::TakeBoxes();
@@ -335,7 +333,7 @@ TEST_F(FileCommands, DeleteAsksAndRemovesOnlyTheFile)
     });
     ui::AnswerBoxes({IDYES});
     std::string name = inputfilename;
-    ui::Command(1300);
+    ui::Command(IDM_DELETE);
     ui::OnDialog(nullptr);
     EXPECT_EQ("Delete", caption);
     EXPECT_EQ("Delete", okLabel);
@@ -359,7 +357,7 @@ TEST_F(FileCommands, ImportShowsTheDescriptionAndHandsOverTheFile)
         desc = ui::Text(dlg, 1039);
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
-    ui::Command(3003);
+    ui::Command(IDM_IMPORT_TEST);
     ui::OnDialog(nullptr);
     EXPECT_EQ("", missing);
     EXPECT_EQ("A deck to import", desc);
@@ -389,7 +387,7 @@ TEST_F(FileCommands, ImportOpensTheScreenAgainWhateverTheHookDid)
             screen = s;
             DisplayScreen(hWndMain, s);
             ui::Pump();
-            ui::Command(3003);
+            ui::Command(IDM_IMPORT_TEST);
             ASSERT_TRUE(hDlgSCREEN != 0);
             EXPECT_EQ(hWndMain, GetParent(hDlgSCREEN));
             EXPECT_TRUE(IsWindowVisible(hDlgSCREEN));
@@ -406,16 +404,16 @@ TEST_F(FileCommands, OpenWithDescriptionReadsASavedInput)
 {
     DeleteFileA("described.inp");
     ui::OnDialog([&](HWND dlg) { Choose(dlg, home + "\\described.inp"); });
-    ui::Command(1250);
+    ui::Command(IDM_SAVEAS);
     ASSERT_EQ(std::string("described.inp"), inputfilename);
-    ui::Command(1050);
+    ui::Command(IDM_NEW);
     std::string desc;
     ui::OnDialog([&](HWND dlg) {
         SetDlgItemTextA(dlg, edt1, "described.inp");
         desc = ui::Text(dlg, 1039);
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
-    ui::Command(1190);
+    ui::Command(IDM_DESCOPEN);
     ui::OnDialog(nullptr);
     EXPECT_EQ(0u, desc.find("1 17 1 ")) << desc;  // the hook's text: the file's first line
     EXPECT_EQ(std::string("described.inp"), inputfilename);
@@ -435,7 +433,7 @@ TEST_F(FileCommands, ImportReturnsEveryGroupToItsFirstPass)
         SetDlgItemTextA(dlg, edt1, "pass.imp");
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
-    ui::Command(3003);
+    ui::Command(IDM_IMPORT_TEST);
     ui::OnDialog(nullptr);
     EXPECT_EQ(0, jumpto);
     EXPECT_EQ(0, jumpfrom);
@@ -447,7 +445,7 @@ TEST_F(FileCommands, ImportReturnsEveryGroupToItsFirstPass)
     screen = 4;
     DisplayScreen(hWndMain, 4);
     ui::Pump();
-    ui::Command(502);
+    ui::Command(IDM_BACKBUT);
     EXPECT_EQ(3, screen);
     EXPECT_EQ(1, SI[6].jumpcnt);
 }
@@ -456,14 +454,14 @@ TEST_F(FileCommands, ImportCancelOpensNoSecondScreen)
 {
     // An earlier prompt closed a screen; a later import is cancelled while
     // a screen is open.
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     SetDlgItemTextA(hDlgSCREEN, 1004, "x");
     ui::AnswerBoxes({IDCANCEL});
-    ui::Command(1050);
+    ui::Command(IDM_NEW);
     ui::TakeBoxes();
     ASSERT_EQ(1, ScreenWindows());
     int imports = testprog_imports;
-    ui::Command(3003);
+    ui::Command(IDM_IMPORT_TEST);
     EXPECT_EQ(1, ScreenWindows());
     EXPECT_EQ(imports, testprog_imports);
     EXPECT_TRUE(hDlgSCREEN != 0);
@@ -480,7 +478,7 @@ TEST_F(FileCommands, ViewerSetupRecordsTheProgram)
         preset = ui::Text(e);
         Choose(dlg, home + "\\CALC.EXE");
     });
-    ui::Command(2400);
+    ui::Command(IDM_SETUP);
     ui::OnDialog(nullptr);
     EXPECT_EQ("View File Selection", title);
     EXPECT_EQ("WRITE.EXE", preset);

@@ -13,7 +13,7 @@ using Lines = std::vector<std::string>;
 
 TEST_F(FormTest, OpeningShowsTheStoredValuesInHookOrder)
 {
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     ASSERT_TRUE(dlg);
     EXPECT_EQ(hDlgSCREEN, dlg);
     // BeforeInitScreen first, InitializeScreen last, no graying in between.
@@ -32,7 +32,7 @@ TEST_F(FormTest, OpeningShowsTheStoredValuesInHookOrder)
     EXPECT_TRUE(Checked(dlg, 1, 7));
     EXPECT_TRUE(Checked(dlg, 1, 9));
     EXPECT_FALSE(Checked(dlg, 1, 10));
-    EXPECT_EQ((Lines{"North", "East"}), SelectedTexts(Ctl(dlg, 1, 12)));
+    EXPECT_EQ((Lines{"North", "East"}), ui::ListItems(ui::Control(dlg, 1, 12), false, true));
     EXPECT_EQ(2, SI[1].nrows);
     EXPECT_EQ("2.5", ui::Text(dlg, 1014));
     EXPECT_EQ("feet", Shown(dlg, 1, 15));
@@ -40,8 +40,8 @@ TEST_F(FormTest, OpeningShowsTheStoredValuesInHookOrder)
     EXPECT_EQ("", Shown(dlg, 1, 8));
     EXPECT_EQ("", Shown(dlg, 1, 13));
     // Text limits of the edit fields are their lengths.
-    EXPECT_EQ(10, (int)SendMessageA(Ctl(dlg, 1, 1), EM_GETLIMITTEXT, 0, 0));
-    EXPECT_EQ(5, (int)SendMessageA(Ctl(dlg, 1, 2), EM_GETLIMITTEXT, 0, 0));
+    EXPECT_EQ(10, (int)SendMessageA(ui::Control(dlg, 1, 1), EM_GETLIMITTEXT, 0, 0));
+    EXPECT_EQ(5, (int)SendMessageA(ui::Control(dlg, 1, 2), EM_GETLIMITTEXT, 0, 0));
 
     // Placed below the button bar over the main window's client area.
     RECT client, r;
@@ -59,42 +59,42 @@ TEST_F(FormTest, OpeningShowsTheStoredValuesInHookOrder)
 TEST_F(FormTest, GrayFlagsDecideTheControlsOnOpening)
 {
     SI[1].CI[4].grayed = 1;
-    HWND dlg = Open(1);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 1, 4)));
+    HWND dlg = ui::OpenScreen(1);
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 1, 4)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 4)));  // its label
-    EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, 1, 3)));
+    EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, 1, 3)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 3)));
 
     // Window 0: the flag alone; the control stays as it is.
     GrayField(0, 1, 3);
     EXPECT_EQ(1, SI[1].CI[3].grayed);
-    EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, 1, 3)));
+    EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, 1, 3)));
     UnGrayField(0, 1, 4);
     EXPECT_EQ(0, SI[1].CI[4].grayed);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg, 1, 4)));
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg, 1, 4)));
     // With the window, the control and its label too.
     UnGrayField(dlg, 1, 4);
-    EXPECT_TRUE(IsWindowEnabled(Ctl(dlg, 1, 4)));
+    EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg, 1, 4)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 4)));
 
     // A hook that grays on a change: screen 2's check box grays its rate.
-    HWND dlg2 = Open(2);
-    Click(Ctl(dlg2, 2, 4));
+    HWND dlg2 = ui::OpenScreen(2);
+    ui::Click(ui::Control(dlg2, 2, 4));
     EXPECT_EQ(1, SI[2].CI[1].grayed);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(dlg2, 2, 1)));
+    EXPECT_FALSE(IsWindowEnabled(ui::Control(dlg2, 2, 1)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg2, 1)));
-    Click(Ctl(dlg2, 2, 4));
+    ui::Click(ui::Control(dlg2, 2, 4));
     EXPECT_EQ(0, SI[2].CI[1].grayed);
-    EXPECT_TRUE(IsWindowEnabled(Ctl(dlg2, 2, 1)));
+    EXPECT_TRUE(IsWindowEnabled(ui::Control(dlg2, 2, 1)));
 }
 
 TEST_F(FormTest, TypingChecksCharactersAndLeavingGrays)
 {
-    HWND dlg = Open(1);
-    HWND count = Ctl(dlg, 1, 2);
-    Type(count, "");
+    HWND dlg = ui::OpenScreen(1);
+    HWND count = ui::Control(dlg, 1, 2);
+    ui::TypeInto(count, "");
     ClearHookLog();
-    Type(count, "7");
+    ui::TypeInto(count, "7");
     EXPECT_EQ((Lines{"CheckChar(1,2,7)"}), hooklog);
     EXPECT_EQ(dlg, hookwindows[0]);
     EXPECT_EQ(102, curr_control);
@@ -114,7 +114,7 @@ TEST_F(FormTest, TypingChecksCharactersAndLeavingGrays)
 
     // Leaving the field passes its text to Gray_Display.
     ClearHookLog();
-    SetFocus(Ctl(dlg, 1, 4));
+    SetFocus(ui::Control(dlg, 1, 4));
     ui::Pump();
     EXPECT_EQ((Lines{"Gray_Display(1,2,1,75)"}), hooklog);
     EXPECT_EQ(dlg, hookwindows[0]);
@@ -130,17 +130,17 @@ TEST_F(FormTest, TypingChecksCharactersAndLeavingGrays)
 
 TEST_F(FormTest, BadCharacterIsSelected)
 {
-    HWND dlg = Open(1);
-    HWND count = Ctl(dlg, 1, 2);
-    Type(count, "1-");  // a sign after the first character of an integer
+    HWND dlg = ui::OpenScreen(1);
+    HWND count = ui::Control(dlg, 1, 2);
+    ui::TypeInto(count, "1-");  // a sign after the first character of an integer
     DWORD start = 9, end = 0;
     SendMessageA(count, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
     EXPECT_EQ(1u, start);
     EXPECT_EQ(2u, end);
     EXPECT_EQ(count, GetFocus());
     // A date field: the third digit in a row.
-    HWND date = Ctl(dlg, 1, 3);
-    Type(date, "1/1/199");
+    HWND date = ui::Control(dlg, 1, 3);
+    ui::TypeInto(date, "1/1/199");
     SendMessageA(date, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
     EXPECT_EQ(6u, start);
     EXPECT_EQ(7u, end);
@@ -149,27 +149,27 @@ TEST_F(FormTest, BadCharacterIsSelected)
 
 TEST_F(FormTest, CheckBoxTogglesOnEveryNotification)
 {
-    HWND dlg = Open(1);
-    HWND box = Ctl(dlg, 1, 7);
-    Click(box);
+    HWND dlg = ui::OpenScreen(1);
+    HWND box = ui::Control(dlg, 1, 7);
+    ui::Click(box);
     EXPECT_FALSE(Checked(dlg, 1, 7));
-    Click(box);
+    ui::Click(box);
     EXPECT_TRUE(Checked(dlg, 1, 7));
-    Click(box);
+    ui::Click(box);
     EXPECT_EQ((Lines{"Gray_Display(1,7,1,F)", "Gray_Display(1,7,1,T)", "Gray_Display(1,7,1,F)"}),
               HookLines("Gray_Display(1,7,"));
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ("F", Stored(1, 7));
 }
 
 TEST_F(FormTest, RadioButtonsWithinTheirGroupBox)
 {
-    HWND dlg = Open(1);
-    Click(Ctl(dlg, 1, 10));
+    HWND dlg = ui::OpenScreen(1);
+    ui::Click(ui::Control(dlg, 1, 10));
     EXPECT_FALSE(Checked(dlg, 1, 9));
     EXPECT_TRUE(Checked(dlg, 1, 10));
     EXPECT_FALSE(Checked(dlg, 1, 11));
-    Click(Ctl(dlg, 1, 11));
+    ui::Click(ui::Control(dlg, 1, 11));
     EXPECT_FALSE(Checked(dlg, 1, 10));
     EXPECT_TRUE(Checked(dlg, 1, 11));
     // Gray_Display for the clicked button alone.
@@ -178,13 +178,13 @@ TEST_F(FormTest, RadioButtonsWithinTheirGroupBox)
     EXPECT_TRUE(HookLines("Gray_Display(1,9,").empty());
 
     // Without a group box in front, a click checks only that button.
-    Click(Ctl(dlg, 1, 16));
-    Click(Ctl(dlg, 1, 17));
+    ui::Click(ui::Control(dlg, 1, 16));
+    ui::Click(ui::Control(dlg, 1, 17));
     EXPECT_TRUE(Checked(dlg, 1, 16));
     EXPECT_TRUE(Checked(dlg, 1, 17));
     EXPECT_TRUE(Checked(dlg, 1, 11));  // the framed group is not touched
 
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ("F", Stored(1, 9));
     EXPECT_EQ("F", Stored(1, 10));
     EXPECT_EQ("T", Stored(1, 11));
@@ -197,9 +197,9 @@ TEST_F(FormTest, MultiSelectListRows)
     StoreRow(1, 12, 1, "");
     StoreRow(1, 12, 2, "");
     StoreRow(1, 12, 4, "West");
-    HWND dlg = Open(1);
-    HWND list = Ctl(dlg, 1, 12);
-    EXPECT_TRUE(SelectedTexts(list).empty());
+    HWND dlg = ui::OpenScreen(1);
+    HWND list = ui::Control(dlg, 1, 12);
+    EXPECT_TRUE(ui::ListItems(list, false, true).empty());
     ClickItem(list, 0);  // North
     ClickItem(list, 2);  // East
     ClearHookLog();
@@ -210,7 +210,7 @@ TEST_F(FormTest, MultiSelectListRows)
     // Row n + 1 is emptied at once.
     EXPECT_EQ("", Row(1, 12, 4));
 
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ(3, SI[1].nrows);
     EXPECT_EQ("North", Row(1, 12, 1));
     EXPECT_EQ("East", Row(1, 12, 2));
@@ -225,28 +225,28 @@ TEST_F(FormTest, MultiSelectReselectsByExactTextOnly)
     StoreRow(1, 12, 1, "south");
     StoreRow(1, 12, 2, "Eas");
     StoreRow(1, 12, 3, "Center");
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     EXPECT_EQ(3, SI[1].nrows);
-    EXPECT_EQ((Lines{"South", "Center"}), SelectedTexts(Ctl(dlg, 1, 12)));
+    EXPECT_EQ((Lines{"South", "Center"}), ui::ListItems(ui::Control(dlg, 1, 12), false, true));
     // DisplayValue adds to the selection and never removes.
     snprintf(listboxstr, sizeof listboxstr, "north");
     DisplayValue(dlg, 1, 12, 1, listboxstr);
-    EXPECT_EQ((Lines{"North", "South", "Center"}), SelectedTexts(Ctl(dlg, 1, 12)));
+    EXPECT_EQ((Lines{"North", "South", "Center"}), ui::ListItems(ui::Control(dlg, 1, 12), false, true));
 }
 
 TEST_F(FormTest, ListSelectionsGrayAndStore)
 {
-    HWND dlg = Open(1);
-    ClickItem(Ctl(dlg, 1, 5), 2);
+    HWND dlg = ui::OpenScreen(1);
+    ClickItem(ui::Control(dlg, 1, 5), 2);
     EXPECT_EQ((Lines{"Gray_Display(1,5,1,Gamma)"}), HookLines("Gray_Display(1,5,"));
     ClearHookLog();
-    KeyDown(Ctl(dlg, 1, 6));
+    KeyDown(ui::Control(dlg, 1, 6));
     EXPECT_EQ((Lines{"Gray_Display(1,6,1,Green-Ampt)"}), HookLines("Gray_Display("));
     ClearHookLog();
-    KeyDown(Ctl(dlg, 1, 15));
+    KeyDown(ui::Control(dlg, 1, 15));
     EXPECT_EQ((Lines{"Gray_Display(1,15,1,meters)"}), HookLines("Gray_Display("));
     EXPECT_EQ(114, curr_control);  // a units choice gives the help of its field
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ("Gamma", Stored(1, 5));
     EXPECT_EQ("Green-Ampt", Stored(1, 6));
     EXPECT_EQ("meters", Stored(1, 15));
@@ -257,45 +257,45 @@ TEST_F(FormTest, UnmatchedListValuesSurviveOpeningAndClosing)
     Store(1, 6, "5");      // only the beginning of "50"
     Store(1, 15, "m");     // only the beginning of "meters"
     Store(1, 5, "Delta");  // no such choice
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     EXPECT_EQ("5", Shown(dlg, 1, 6));
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ("5", Stored(1, 6));
     EXPECT_EQ("m", Stored(1, 15));
 
     // An empty value selects nothing, in a drop-down or a units choice.
     Store(1, 6, "");
     Store(1, 15, "");
-    dlg = Open(1);
-    EXPECT_EQ(-1, (int)SendMessageA(Ctl(dlg, 1, 6), CB_GETCURSEL, 0, 0));
-    EXPECT_EQ(-1, (int)SendMessageA(Ctl(dlg, 1, 15), CB_GETCURSEL, 0, 0));
-    CloseScreen();
+    dlg = ui::OpenScreen(1);
+    EXPECT_EQ(-1, (int)SendMessageA(ui::Control(dlg, 1, 6), CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(-1, (int)SendMessageA(ui::Control(dlg, 1, 15), CB_GETCURSEL, 0, 0));
+    ui::CloseScreen();
     EXPECT_EQ("", Stored(1, 6));
     EXPECT_EQ("", Stored(1, 15));
 
     // The user's choice replaces the kept text.
     Store(1, 6, "5");
-    dlg = Open(1);
-    KeyDown(Ctl(dlg, 1, 6));
-    CloseScreen();
+    dlg = ui::OpenScreen(1);
+    KeyDown(ui::Control(dlg, 1, 6));
+    ui::CloseScreen();
     EXPECT_NE("5", Stored(1, 6));
     EXPECT_EQ(0, findinlist(SI[1].CI[6].combolist, Stored(1, 6).c_str()) < 0);
 
     // So does the application's: DisplayValue keeps the prefix rule.
-    dlg = Open(1);
+    dlg = ui::OpenScreen(1);
     char green[] = "green";
     DisplayValue(dlg, 1, 6, 1, green);
     EXPECT_EQ("Green-Ampt", Shown(dlg, 1, 6));
     char none[] = "Philip";
     DisplayValue(dlg, 1, 6, 1, none);  // matches nothing: stays
     EXPECT_EQ("Green-Ampt", Shown(dlg, 1, 6));
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ("Green-Ampt", Stored(1, 6));
 }
 
 TEST_F(FormTest, ValuesByControlKind)
 {
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     struct Flag {
         const char *value;
         bool checked;
@@ -320,7 +320,7 @@ TEST_F(FormTest, ValuesByControlKind)
     ui::Pump();
     EXPECT_EQ("", Shown(dlg, 1, 5));
     // An edit field reads at most its length.
-    SetWindowTextA(Ctl(dlg, 1, 2), "123456789");
+    SetWindowTextA(ui::Control(dlg, 1, 2), "123456789");
     EXPECT_EQ("12345", Shown(dlg, 1, 2));
     // Window 0 reads the store, "" for an instance that does not exist.
     char v[256];
@@ -345,26 +345,26 @@ TEST_F(FormTest, ValuesByControlKind)
 
 TEST_F(FormTest, HintButtonAsksTheApplication)
 {
-    HWND dlg = Open(1);
-    Click(Ctl(dlg, 1, 13));
+    HWND dlg = ui::OpenScreen(1);
+    ui::Click(ui::Control(dlg, 1, 13));
     EXPECT_EQ((Lines{"Display_Hints(1,13,0)"}), HookLines("Display_Hints("));
     EXPECT_EQ(113, curr_control);
 }
 
 TEST_F(FormTest, RestoreShowsTheStoredValuesAgain)
 {
-    HWND dlg = Open(1);
-    Type(Ctl(dlg, 1, 1), "77");
-    Click(Ctl(dlg, 1, 7));
-    KeyDown(Ctl(dlg, 1, 6));
-    ClickItem(Ctl(dlg, 1, 12), 1);  // South joins North and East
+    HWND dlg = ui::OpenScreen(1);
+    ui::TypeInto(ui::Control(dlg, 1, 1), "77");
+    ui::Click(ui::Control(dlg, 1, 7));
+    KeyDown(ui::Control(dlg, 1, 6));
+    ClickItem(ui::Control(dlg, 1, 12), 1);  // South joins North and East
     ClearHookLog();
     SendMessageA(dlg, WM_COMMAND, IDM_RESTORE, 0);
     ui::Pump();
     EXPECT_EQ("10", ui::Text(dlg, 1001));
     EXPECT_TRUE(Checked(dlg, 1, 7));
     EXPECT_EQ("Horton", Shown(dlg, 1, 6));
-    EXPECT_EQ((Lines{"North", "East"}), SelectedTexts(Ctl(dlg, 1, 12)));
+    EXPECT_EQ((Lines{"North", "East"}), ui::ListItems(ui::Control(dlg, 1, 12), false, true));
     // Per field: InitializeScreen, then Gray_Display with the value shown.
     Lines expected;
     const char *values[] = {"10", "3", "01/15/93", "Sample", "Beta", "Horton", "T", "", "T",
@@ -377,19 +377,19 @@ TEST_F(FormTest, RestoreShowsTheStoredValuesAgain)
     // Nothing was stored.
     EXPECT_EQ("10", Stored(1, 1));
     // The main window's Restore command reaches the open screen.
-    SetWindowTextA(Ctl(dlg, 1, 1), "55");
+    SetWindowTextA(ui::Control(dlg, 1, 1), "55");
     ui::Command(IDM_RESTORE);
     EXPECT_EQ("10", ui::Text(dlg, 1001));
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ("10", Stored(1, 1));
     EXPECT_EQ("T", Stored(1, 7));
 }
 
 TEST_F(FormTest, ClosingWithoutCheckStoresEverything)
 {
-    HWND dlg = Open(1);
-    Type(Ctl(dlg, 1, 1), "500");  // out of range
-    Type(Ctl(dlg, 1, 4), "Changed name");
+    HWND dlg = ui::OpenScreen(1);
+    ui::TypeInto(ui::Control(dlg, 1, 1), "500");  // out of range
+    ui::TypeInto(ui::Control(dlg, 1, 4), "Changed name");
     ClearHookLog();
     SendMessageA(dlg, WM_CLOSE, 1, 0);
     EXPECT_FALSE(IsWindow(dlg));
@@ -408,9 +408,9 @@ TEST_F(FormTest, ClosingWithoutCheckStoresEverything)
 
 TEST_F(FormTest, ClosingWithCheckAndCorrecting)
 {
-    HWND dlg = Open(1);
-    Type(Ctl(dlg, 1, 1), "500");
-    SetFocus(Ctl(dlg, 1, 4));
+    HWND dlg = ui::OpenScreen(1);
+    ui::TypeInto(ui::Control(dlg, 1, 1), "500");
+    SetFocus(ui::Control(dlg, 1, 4));
     ui::Pump();
     ui::AnswerBoxes({IDYES});
     SendMessageA(dlg, WM_CLOSE, 0, 0);
@@ -424,9 +424,9 @@ TEST_F(FormTest, ClosingWithCheckAndCorrecting)
     EXPECT_EQ("10", Stored(1, 1));  // nothing stored
     ui::Pump();
     // The failing field has the focus with its whole text selected.
-    EXPECT_EQ(Ctl(dlg, 1, 1), GetFocus());
+    EXPECT_EQ(ui::Control(dlg, 1, 1), GetFocus());
     DWORD start = 9, end = 0;
-    SendMessageA(Ctl(dlg, 1, 1), EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    SendMessageA(ui::Control(dlg, 1, 1), EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
     EXPECT_EQ(0u, start);
     EXPECT_EQ(3u, end);
     failedcheck = 0;
@@ -442,7 +442,7 @@ TEST_F(FormTest, ClosingWithCheckAndCorrecting)
 
 TEST_F(FormTest, ClosingWithCheckThatPasses)
 {
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     SendMessageA(dlg, WM_CLOSE, 0, 0);
     EXPECT_TRUE(ui::TakeBoxes().empty());
     EXPECT_EQ(0, failedcheck);
@@ -455,20 +455,20 @@ TEST_F(FormTest, ClosingWithCheckThatPasses)
 
 TEST_F(FormTest, FocusRequests)
 {
-    HWND dlg = Open(1);
-    SetFocus(Ctl(dlg, 1, 2));
+    HWND dlg = ui::OpenScreen(1);
+    SetFocus(ui::Control(dlg, 1, 2));
     PostMessageA(dlg, WM_GOTOFIELD, 4, 0);
     ui::Pump();
-    EXPECT_EQ(Ctl(dlg, 1, 4), GetFocus());
+    EXPECT_EQ(ui::Control(dlg, 1, 4), GetFocus());
     DWORD start = 9, end = 0;
-    SendMessageA(Ctl(dlg, 1, 4), EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    SendMessageA(ui::Control(dlg, 1, 4), EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
     EXPECT_EQ(0u, start);
     EXPECT_EQ(6u, end);  // "Sample"
     // Out of range requests do nothing.
     PostMessageA(dlg, WM_GOTOFIELD, 0, 0);
     PostMessageA(dlg, WM_GOTOFIELD, 99, 0);
     ui::Pump();
-    EXPECT_EQ(Ctl(dlg, 1, 4), GetFocus());
+    EXPECT_EQ(ui::Control(dlg, 1, 4), GetFocus());
     // The two private messages are answered as handled.
     EXPECT_EQ(TRUE, SCREENMsgProc(dlg, WM_HELPREQUEST, 0, 0));
     // Command ids that are no field are never split into one.
@@ -483,7 +483,7 @@ TEST_F(FormTest, CommandIdsOfAnotherKindAreNoFieldIds)
 {
     // An id whose thousands digit is not the field's kind names no control
     // of this screen: nothing is toggled, grayed or asked for.
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     struct Id {
         int id, code;
     };
@@ -521,7 +521,7 @@ TEST_F(FormTest, CommandIdsOfAnotherKindAreNoFieldIds)
         EXPECT_EQ(100 + (i.id / 1000 == KIND_UNITS ? c - 1 : c), curr_control) << i.id;
     }
     EXPECT_TRUE(Checked(dlg, 1, 9));
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ("T", Stored(1, 7));
     EXPECT_EQ("Beta", Stored(1, 5));
 }
@@ -531,8 +531,8 @@ TEST_F(FormTest, OwnerDrawnFocusRectangleFollowsTheFocus)
     // A dotted focus rectangle on the ring round an item that no longer has
     // the focus is a leftover: count the ring's pixels that are not the
     // window colour.
-    HWND dlg = Open(1);
-    HWND list = Ctl(dlg, 1, 5);
+    HWND dlg = ui::OpenScreen(1);
+    HWND list = ui::Control(dlg, 1, 5);
     auto ring = [&](int item) {
         RECT r;
         SendMessageA(list, LB_GETITEMRECT, item, (LPARAM)&r);
@@ -551,13 +551,13 @@ TEST_F(FormTest, OwnerDrawnFocusRectangleFollowsTheFocus)
     // Repainted while it has the focus, then the focus goes elsewhere.
     RedrawWindow(list, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     EXPECT_GT(ring(1), 0) << "the repainted item still shows its focus";
-    SetFocus(Ctl(dlg, 1, 1));
+    SetFocus(ui::Control(dlg, 1, 1));
     ui::Pump();
     EXPECT_EQ(0, ring(1));
     // A click moves the focus to another item of the list.
     ClickItem(list, 2);
     RedrawWindow(list, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    SetFocus(Ctl(dlg, 1, 1));
+    SetFocus(ui::Control(dlg, 1, 1));
     ui::Pump();
     EXPECT_EQ(0, ring(1));
     EXPECT_EQ(0, ring(2));
@@ -580,13 +580,13 @@ TEST_F(FormTest, PassCounter)
         ReleaseDC(dlg, dc);
         return n;
     };
-    HWND dlg = Open(2);
+    HWND dlg = ui::OpenScreen(2);
     UpdateWindow(dlg);
     EXPECT_EQ(0, inked(dlg));
-    CloseScreen();
+    ui::CloseScreen();
     SI[2].jumpmax = 5;
     SI[2].curinst = 2;
-    dlg = Open(2);
+    dlg = ui::OpenScreen(2);
     RedrawWindow(dlg, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     EXPECT_GT(inked(dlg), 10);
     ui::Screenshot(hWndMain, "forms_pass_counter");
@@ -594,14 +594,14 @@ TEST_F(FormTest, PassCounter)
 
 TEST_F(FormTest, LongTextsAreCutToTheirLimits)
 {
-    HWND dlg = Open(3);
+    HWND dlg = ui::OpenScreen(3);
     std::string longtext(300, 'a');
-    SetWindowTextA(Ctl(dlg, 3, 1), longtext.c_str());
+    SetWindowTextA(ui::Control(dlg, 3, 1), longtext.c_str());
     EXPECT_EQ(255u, Shown(dlg, 3, 1).size());
     // A choice longer than the field: read back at the field's length.
-    SendMessageA(Ctl(dlg, 3, 2), CB_SETCURSEL, 1, 0);
+    SendMessageA(ui::Control(dlg, 3, 2), CB_SETCURSEL, 1, 0);
     EXPECT_EQ(std::string(10, 'x'), Shown(dlg, 3, 2));
-    CloseScreen();
+    ui::CloseScreen();
     EXPECT_EQ(255u, Stored(3, 1).size());
     EXPECT_EQ(std::string(10, 'x'), Stored(3, 2));
 }
@@ -644,7 +644,7 @@ TEST_F(FormTest, FirstAndLastScreenMessages)
 
 TEST_F(FormTest, NextRequestFromTheScreen)
 {
-    HWND dlg = Open(2);
+    HWND dlg = ui::OpenScreen(2);
     ASSERT_TRUE(GetDlgItem(hWndMain, 501)) << "the button bar's Next button";
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(999, BN_CLICKED), (LPARAM)GetDlgItem(dlg, 999));
     ui::Pump(10);
@@ -660,14 +660,14 @@ TEST_F(FormTest, OpeningChoosesTheWindowByScreenType)
         if (SI[s].screentype == 0 && SI[s].ncontrols > 0)
             grid = s;
     ASSERT_NE(0, grid);
-    HWND w = Open(grid);
+    HWND w = ui::OpenScreen(grid);
     ASSERT_TRUE(w);
     char cls[64] = "";
     GetClassNameA(w, cls, sizeof cls);
     EXPECT_STREQ((std::string("A") + programname).c_str(), cls);
     EXPECT_EQ(hWndMain, GetParent(w));
     EXPECT_TRUE(IsWindowVisible(w));
-    CloseScreen();
+    ui::CloseScreen();
 
     // Screen numbers that name no screen open nothing.
     for (int s : {0, -1, numofscreens + 1, 40}) {
@@ -679,14 +679,14 @@ TEST_F(FormTest, OpeningChoosesTheWindowByScreenType)
 
 TEST_F(FormTest, Screenshot)
 {
-    HWND dlg = Open(1);
-    ClickItem(Ctl(dlg, 1, 12), 3);
+    HWND dlg = ui::OpenScreen(1);
+    ClickItem(ui::Control(dlg, 1, 12), 3);
     UpdateWindow(hWndMain);
     RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     std::string path = ui::Screenshot(hWndMain, "forms_screen1");
     EXPECT_FALSE(path.empty());
     for (int s : {2, 3}) {
-        Open(s);
+        ui::OpenScreen(s);
         RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         EXPECT_FALSE(ui::Screenshot(hWndMain, "forms_screen" + std::to_string(s)).empty());
     }

@@ -1,9 +1,10 @@
 // Shared by the form-screen and check tests: the test program's main window,
-// a fresh store from the defaults file before each test, and the ways a user
-// works a dialog (typing, clicking, picking list items).
+// a fresh store from the defaults file before each test, the store read and
+// set by pass, and the list clicks and keys beyond screenops.h.
 #ifndef FORMS_FIXTURE_H
 #define FORMS_FIXTURE_H
 
+#include "screenops.h"
 #include "uitest.h"
 
 #include "display.h"
@@ -21,19 +22,11 @@
 
 namespace forms {
 
-inline void CloseScreen()
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    failedcheck = 0;
-    ui::Pump();
-}
-
 // The store as the defaults file gives it, every flag of screens 1 to 3 as
 // at start-up, no screen open.
 inline void FreshStore()
 {
-    CloseScreen();
+    ui::CloseScreen();
     Readfile("TESTPROG.DF");
     for (int s = 1; s <= 3; s++) {
         SI[s].display = 1;
@@ -54,18 +47,6 @@ inline void FreshStore()
     ui::TakeBoxes();
     ClearHookLog();
 }
-
-// Opens screen s as navigation does; the dialog.
-inline HWND Open(int s)
-{
-    CloseScreen();
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
-}
-
-inline HWND Ctl(HWND dlg, int s, int c) { return GetDlgItem(dlg, GetControlID(s, c)); }
 
 inline std::string Stored(int s, int c, int inst = 1)
 {
@@ -102,23 +83,6 @@ inline std::string Shown(HWND dlg, int s, int c)
     return v;
 }
 
-// Typing into an edit field: its whole text replaced, one character message
-// at a time, with the focus on it.
-inline void Type(HWND edit, const std::string &text)
-{
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    for (char ch : text)
-        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
-    ui::Pump();
-}
-
-inline void Click(HWND button)
-{
-    SendMessageA(button, BM_CLICK, 0, 0);
-    ui::Pump();
-}
-
 // A mouse click on item i of a list box.
 inline void ClickItem(HWND list, int i)
 {
@@ -139,20 +103,7 @@ inline void KeyDown(HWND combo, UINT vk = VK_DOWN)
     ui::Pump();
 }
 
-inline std::vector<std::string> SelectedTexts(HWND list)
-{
-    std::vector<std::string> out;
-    int n = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++)
-        if (SendMessageA(list, LB_GETSEL, i, 0) > 0) {
-            char t[256];
-            SendMessageA(list, LB_GETTEXT, i, (LPARAM)t);
-            out.push_back(t);
-        }
-    return out;
-}
-
-inline bool Checked(HWND dlg, int s, int c) { return SendMessageA(Ctl(dlg, s, c), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+inline bool Checked(HWND dlg, int s, int c) { return SendMessageA(ui::Control(dlg, s, c), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 class FormTest : public ::testing::Test {
 protected:

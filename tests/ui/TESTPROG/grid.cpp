@@ -1,6 +1,7 @@
 // The grid editor as a user drives it: keys posted to the real edit line
 // (so they pass through the GRIDTAP hook), clicks at cell centres computed
 // from the layout rules, the value store and the hook record as oracles.
+#include "screenops.h"
 #include "uitest.h"
 
 #include "array.h"
@@ -24,16 +25,12 @@ namespace {
 
 HWND Grid() { return hDlgSCREEN; }
 
+// A screen opened with the hook record of what came before it cleared.
 HWND Open(int s)
 {
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    ui::Pump();
+    ui::CloseScreen();
     ClearHookLog();
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
+    return ui::OpenScreen(s);
 }
 
 std::string Cell(int s, int c, int r)
@@ -124,6 +121,34 @@ Pos Cur() { return {GridCurCol(), GridCurRow()}; }
 Pos Corner() { return {GridCornerCol(), GridCornerRow()}; }
 bool operator==(Pos a, Pos b) { return a.c == b.c && a.r == b.r; }
 std::ostream &operator<<(std::ostream &o, Pos p) { return o << "(" << p.c << "," << p.r << ")"; }
+
+// Keys pressed in turn, each with where it leaves the current cell and the
+// selection's corner ({0, 0}: not looked at).
+struct KeyStep {
+    int vk;
+    Pos cur = {0, 0}, corner = {0, 0};
+};
+void Keys(std::initializer_list<KeyStep> steps)
+{
+    int n = 0;
+    for (const KeyStep &k : steps) {
+        n++;
+        Key(k.vk);
+        if (k.cur.c) {
+            EXPECT_EQ(k.cur, Cur()) << "step " << n << ", key " << k.vk;
+        }
+        if (k.corner.c) {
+            EXPECT_EQ(k.corner, Corner()) << "step " << n << ", key " << k.vk;
+        }
+    }
+}
+
+// The grid's focus moved to field c, row r, as a check does.
+void GoTo(int c, int r)
+{
+    PostMessageA(Grid(), WM_GOTOFIELD, c, r);
+    ui::Pump();
+}
 
 int Count(const std::vector<std::string> &lines, const std::string &l)
 {
@@ -236,8 +261,7 @@ TEST_F(GridTest, TabWalksTheAvailableCellsWithoutRewritingChoicesOrChecks)
     Key(VK_TAB);
     EXPECT_EQ((Pos{3, 4}), Cur());
     KeyUp(VK_SHIFT);
-    PostMessageA(Grid(), WM_GOTOFIELD, 2, 1);
-    ui::Pump();
+    GoTo(2, 1);
     Key(VK_SHIFT);
     Key(VK_TAB);
     KeyUp(VK_SHIFT);
@@ -278,8 +302,7 @@ TEST_F(GridTest, TypingStoresEveryChangeAndFlagsTheBadCharacter)
     SI[9].CI[5].length = 200;
     Readfile("TESTPROG.DF");  // row arrays made for the longer field
     Open(9);
-    PostMessageA(Grid(), WM_GOTOFIELD, 5, 2);
-    ui::Pump();
+    GoTo(5, 2);
     std::string longtext;
     for (int i = 0; i < 150; i++)
         longtext += (char)('a' + i % 26);
@@ -345,66 +368,33 @@ TEST_F(GridTest, ChoiceAndCheckBoxChangesAreStored)
 TEST_F(GridTest, NavigationKeys)
 {
     Open(8);
-    Key(VK_END);
-    EXPECT_EQ((Pos{5, 6}), Cur());
-    Key(VK_HOME);
-    EXPECT_EQ((Pos{2, 1}), Cur());
+    Keys({{VK_END, {5, 6}}, {VK_HOME, {2, 1}}});
     // UP from row 3 where rows 1 and 2 are grayed in the column keeps row 3.
-    PostMessageA(Grid(), WM_GOTOFIELD, 5, 3);
-    ui::Pump();
-    Key(VK_UP);
-    EXPECT_EQ((Pos{5, 3}), Cur());
-    Key(VK_DOWN);
-    EXPECT_EQ((Pos{5, 4}), Cur());
-    // Over a grayed cell of the area column.
-    PostMessageA(Grid(), WM_GOTOFIELD, 2, 4);
-    ui::Pump();
-    Key(VK_UP);
-    EXPECT_EQ((Pos{2, 2}), Cur());
-    Key(VK_NEXT);
-    EXPECT_EQ((Pos{2, std::min(6, 2 + scrrow)}), Cur());
-    Key(VK_PRIOR);
-    EXPECT_EQ((Pos{2, 1}), Cur());
-    // Left and right stay in the edit line.
-    Key(VK_RIGHT);
-    EXPECT_EQ((Pos{2, 1}), Cur());
+    GoTo(5, 3);
+    Keys({{VK_UP, {5, 3}}, {VK_DOWN, {5, 4}}});
+    // Over a grayed cell of the area column; left and right stay in the
+    // edit line.
+    GoTo(2, 4);
+    Keys({{VK_UP, {2, 2}}, {VK_NEXT, {2, std::min(6, 2 + scrrow)}}, {VK_PRIOR, {2, 1}}, {VK_RIGHT, {2, 1}}});
 
     // One row whose first cell is grayed: TAB from the last cell reaches
     // field 1 of that row after one wrap.
     Open(11);
     EXPECT_EQ((Pos{2, 1}), Cur());
-    Key(VK_TAB);
-    Key(VK_TAB);
-    EXPECT_EQ((Pos{1, 1}), Cur());
+    Keys({{VK_TAB}, {VK_TAB, {1, 1}}});
 }
 
 TEST_F(GridTest, SelectionKeysMoveTheCorner)
 {
     Open(8);
-    Key(VK_SHIFT);
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    EXPECT_EQ((Pos{2, 1}), Cur());
-    EXPECT_EQ((Pos{2, 3}), Corner());
-    Key(VK_END);
-    EXPECT_EQ((Pos{5, 6}), Corner());
-    Key(VK_HOME);
-    EXPECT_EQ((Pos{2, 1}), Corner());  // the first field that is neither grayed nor units
+    // HOME: the first field that is neither grayed nor units.
+    Keys({{VK_SHIFT}, {VK_DOWN}, {VK_DOWN, {2, 1}, {2, 3}}, {VK_END, {}, {5, 6}}, {VK_HOME, {}, {2, 1}}});
     KeyUp(VK_SHIFT);
-    Key(VK_CONTROL);
-    Key(VK_TAB);
-    Key(VK_TAB);
-    EXPECT_EQ((Pos{4, 1}), Corner());
-    Key(VK_SHIFT);
-    Key(VK_TAB);
-    EXPECT_EQ((Pos{3, 1}), Corner());
-    EXPECT_EQ((Pos{2, 1}), Cur());
+    Keys({{VK_CONTROL}, {VK_TAB}, {VK_TAB, {}, {4, 1}}, {VK_SHIFT}, {VK_TAB, {2, 1}, {3, 1}}});
     KeyUp(VK_SHIFT);
     KeyUp(VK_CONTROL);
     // A plain move drops the selection.
-    Key(VK_DOWN);
-    EXPECT_EQ((Pos{2, 2}), Cur());
-    EXPECT_EQ((Pos{2, 2}), Corner());
+    Keys({{VK_DOWN, {2, 2}, {2, 2}}});
 }
 
 TEST_F(GridTest, WarningScreenOnceForEachCellAndTheFocusComesBack)
@@ -438,19 +428,16 @@ TEST_F(GridTest, GotoFieldIsHeldToTheGrid)
 {
     Open(10);
     // A cell out of view becomes current without scrolling.
-    PostMessageA(Grid(), WM_GOTOFIELD, 12, 80);
-    ui::Pump();
+    GoTo(12, 80);
     EXPECT_EQ((Pos{12, 80}), Cur());
     EXPECT_EQ(0, sHPos);
     EXPECT_EQ(0, sVPos);
     EXPECT_EQ("8012", ui::Text(GridEditLine()));
     // Field and row out of range land on the last cell.
-    PostMessageA(Grid(), WM_GOTOFIELD, 99, 500);
-    ui::Pump();
+    GoTo(99, 500);
     EXPECT_EQ((Pos{12, 80}), Cur());
     // Field 0 only beeps.
-    PostMessageA(Grid(), WM_GOTOFIELD, 0, 3);
-    ui::Pump();
+    GoTo(0, 3);
     EXPECT_EQ((Pos{12, 80}), Cur());
     // A key brings the current cell into view.
     Key(VK_RETURN);
@@ -504,8 +491,7 @@ TEST_F(GridTest, UnitsColumns)
     ui::Pump();
     Key(VK_TAB);
     EXPECT_EQ((Pos{3, 1}), Cur());
-    PostMessageA(Grid(), WM_GOTOFIELD, 1, 1);
-    ui::Pump();
+    GoTo(1, 1);
     // TAB passes over the units column and the grayed flow column.
     Key(VK_TAB);
     EXPECT_EQ((Pos{3, 1}), Cur());
@@ -664,7 +650,7 @@ TEST_F(GridTest, DeletingTheLastRowIsRefused)
 {
     SI[11].insrowok = 1;
     Open(11);
-    ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 202, 0); });  // Delete
+    ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, IDC_DELETEROW, 0); });
     GRect g = xytorect(1, 1);
     POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
     Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
@@ -695,7 +681,7 @@ TEST_F(GridTest, DeletingARowMovesTheCurrentRowUp)
         ASSERT_EQ(4, SI[9].nrows);
         PostMessageA(Grid(), WM_GOTOFIELD, 1, k.current);
         ui::Pump();
-        ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, 202, 0); });  // Delete
+        ui::OnDialog([](HWND dlg) { PostMessageA(dlg, WM_COMMAND, IDC_DELETEROW, 0); });
         GRect g = xytorect(1, k.deleted);
         POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
         Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
@@ -736,41 +722,12 @@ TEST_F(GridTest, WorksWithoutTheKeyLibrary)
     ASSERT_TRUE(MoveFileA(away.c_str(), dll.c_str()));
 }
 
-namespace {
-std::string ClipText()
-{
-    std::string t;
-    if (!OpenClipboard(hWndMain))
-        return "<closed>";
-    HANDLE h = GetClipboardData(CF_TEXT);
-    if (h) {
-        const char *p = (const char *)GlobalLock(h);
-        if (p)
-            t = p;
-        GlobalUnlock(h);
-    }
-    CloseClipboard();
-    return t;
-}
-
-void SetClipText(const char *text)
-{
-    ASSERT_TRUE(OpenClipboard(hWndMain));
-    EmptyClipboard();
-    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    strcpy((char *)GlobalLock(g), text);
-    GlobalUnlock(g);
-    SetClipboardData(CF_TEXT, g);
-    CloseClipboard();
-}
-}  // namespace
-
 TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
 {
     Open(8);
     // No selection: the current cell alone.
-    ui::Command(1550);
-    EXPECT_EQ("1.5\n", ClipText());
+    ui::Command(IDM_COPY);
+    EXPECT_EQ("1.5\n", ui::ClipboardText());
     // (2,1) to (3,2).
     Key(VK_SHIFT);
     Key(VK_DOWN);
@@ -779,19 +736,18 @@ TEST_F(GridTest, EditMenuRangesRunFromTheCurrentCellToTheCorner)
     Key(VK_TAB);
     KeyUp(VK_CONTROL);
     ASSERT_EQ((Pos{3, 2}), Corner());
-    ui::Command(1550);
-    EXPECT_EQ("1.5\tResidential\n2.25\tCommercial\n", ClipText());
+    ui::Command(IDM_COPY);
+    EXPECT_EQ("1.5\tResidential\n2.25\tCommercial\n", ui::ClipboardText());
     // Cut empties the range and the edit line shows it.
-    ui::Command(1525);
+    ui::Command(IDM_CUT);
     EXPECT_EQ("", Cell(8, 2, 1));
     EXPECT_EQ("", Cell(8, 3, 2));
     EXPECT_EQ("", ui::Text(GridEditLine()));
     // Paste without a selection asks, then fills from the current cell.
-    PostMessageA(Grid(), WM_GOTOFIELD, 2, 4);
-    ui::Pump();
-    SetClipText("9\tOpen\n8\tCommercial\n");
+    GoTo(2, 4);
+    ASSERT_TRUE(ui::SetClipboardText("9\tOpen\n8\tCommercial\n"));
     ui::AnswerBoxes({IDOK});
-    ui::Command(1600);
+    ui::Command(IDM_PASTE);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("Paste", boxes[0].caption);
@@ -807,12 +763,11 @@ TEST_F(GridTest, InsertingARowBelowMovesTheCurrentRow)
     SI[9].nrows = 3;
     SI[9].insrowok = 1;
     Open(9);
-    PostMessageA(Grid(), WM_GOTOFIELD, 1, 3);
-    ui::Pump();
+    GoTo(1, 3);
     std::string row;
     ui::OnDialog([&](HWND dlg) {
         row = ui::Text(dlg, 205);
-        PostMessageA(dlg, WM_COMMAND, 201, 0);  // Insert
+        PostMessageA(dlg, WM_COMMAND, IDC_INSERTROW, 0);
     });
     GRect g = xytorect(1, 2);
     POINT p = {xstart1 - ad.xstart + 10, (g.top + g.bottom) / 2};
@@ -869,7 +824,7 @@ TEST_F(GridTest, ExportWithoutASelectionLeavesOutTheFrozenColumn)
         SetDlgItemTextA(dlg, 0x47c /* cmb13 */, path.c_str());
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
     });
-    ui::Command(1700);
+    ui::Command(IDM_EXPORT);
     ui::Pump();
     std::string text = ui::ReadFile(path);
     ASSERT_NE("", text);

@@ -1,6 +1,7 @@
 // The grid's painting, sampled at pixels worked out from the layout rules:
 // grid lines, grayed cells, the frozen column's buttons, check marks and
 // the inverted selection; screenshots for a person to look at.
+#include "screenops.h"
 #include "uitest.h"
 
 #include "array.h"
@@ -19,14 +20,10 @@
 
 namespace {
 
+// A screen opened and painted.
 HWND Open(int s)
 {
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    ui::Pump();
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
+    ui::OpenScreen(s);
     UpdateWindow(hDlgSCREEN);
     ui::Pump();
     return hDlgSCREEN;

@@ -38,18 +38,18 @@ TEST_F(FormTest, MatchingFilesAreAddedToAChoiceList)
 
 TEST_F(FormTest, ListControlsAreRefilledAndShowTheStoredRows)
 {
-    HWND dlg = Open(1);
+    HWND dlg = ui::OpenScreen(1);
     ASSERT_TRUE(dlg);
     Freelist(&SI[1].CI[6].combolist);
     addtolist(&SI[1].CI[6].combolist, "Philip", SI[1].CI[6].length);
-    EXPECT_EQ(Ctl(dlg, 1, 6), RefillListControl(dlg, 1, 6));
-    EXPECT_EQ((Lines{"Philip"}), ui::ListItems(Ctl(dlg, 1, 6), true));
+    EXPECT_EQ(ui::Control(dlg, 1, 6), RefillListControl(dlg, 1, 6));
+    EXPECT_EQ((Lines{"Philip"}), ui::ListItems(ui::Control(dlg, 1, 6), true));
     // Emptied alone, then filled again.
-    EXPECT_EQ(Ctl(dlg, 1, 12), RefillListControl(dlg, 1, 12, false));
-    EXPECT_TRUE(ui::ListItems(Ctl(dlg, 1, 12), false).empty());
+    EXPECT_EQ(ui::Control(dlg, 1, 12), RefillListControl(dlg, 1, 12, false));
+    EXPECT_TRUE(ui::ListItems(ui::Control(dlg, 1, 12), false).empty());
     RefillListControl(dlg, 1, 12);
-    EXPECT_EQ((Lines{"North", "South", "East", "West", "Center"}), ui::ListItems(Ctl(dlg, 1, 12), false));
-    EXPECT_TRUE(SelectedTexts(Ctl(dlg, 1, 12)).empty());
+    EXPECT_EQ((Lines{"North", "South", "East", "West", "Center"}), ui::ListItems(ui::Control(dlg, 1, 12), false));
+    EXPECT_TRUE(ui::ListItems(ui::Control(dlg, 1, 12), false, true).empty());
     // Three rows held, one no longer a choice; the row past them is not shown.
     StoreRow(1, 12, 1, "West");
     StoreRow(1, 12, 2, "Gone");
@@ -57,7 +57,7 @@ TEST_F(FormTest, ListControlsAreRefilledAndShowTheStoredRows)
     StoreRow(1, 12, 4, "North");
     SI[1].nrows = 3;
     ShowStoredRows(dlg, 1, 12, 1);
-    EXPECT_EQ((Lines{"South", "West"}), SelectedTexts(Ctl(dlg, 1, 12)));
+    EXPECT_EQ((Lines{"South", "West"}), ui::ListItems(ui::Control(dlg, 1, 12), false, true));
     // Without a window there is no control.
     EXPECT_EQ(nullptr, RefillListControl(0, 1, 6));
     EXPECT_EQ(nullptr, FieldControl(dlg, 1, 40));

@@ -2,6 +2,7 @@
 // program form a group of three passes; a count of 0 on screen 4 takes
 // screen 5 out of that pass.  Oracles: the dialog's controls and where they
 // lie, the screen and passes that the command opens, the hook record.
+#include "screenops.h"
 #include "uitest.h"
 
 #include "display.h"
@@ -21,15 +22,6 @@
 #include <string>
 
 namespace {
-
-void Open(int s)
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-}
 
 // Runs the Index command; `inside` works the open dialog and must end it.
 void Index(std::function<void(HWND)> inside)
@@ -95,10 +87,7 @@ protected:
     {
         ui::Start();
         ASSERT_TRUE(hWndMain != 0);
-        ui::AnswerBoxes({IDNO});
-        ui::Command(IDM_NEW);  // the defaults, every group at pass 1
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();  // the defaults, every group at pass 1
         // Four passes stored; pass 3 has a count of 0, which hides screen 5.
         for (int k = 1; k <= 4; k++) {
             char five[] = "5", f[] = "F", two[] = "2";
@@ -121,7 +110,7 @@ protected:
 
 TEST_F(IndexTest, ButtonsIndentedByTheGroupWithAPassEdit)
 {
-    Open(3);
+    ui::OpenScreen(3);
     std::string caption;
     RECT b[12], edit = {0, 0, 0, 0};
     std::string labels[12], passtext, expandtext;
@@ -161,7 +150,7 @@ TEST_F(IndexTest, ButtonsIndentedByTheGroupWithAPassEdit)
 
 TEST_F(IndexTest, EscapeAndEnterDoNotOpenScreensOneOrTwo)
 {
-    Open(3);
+    ui::OpenScreen(3);
     bool openafterenter = false;
     Index([&](HWND dlg) {
         HWND edit = GetDlgItem(dlg, IDC_INDEXPASS(6));
@@ -183,7 +172,7 @@ TEST_F(IndexTest, EscapeAndEnterDoNotOpenScreensOneOrTwo)
 
 TEST_F(IndexTest, APassTypedShowsItsScreensAndOpensWithTheButton)
 {
-    Open(3);
+    ui::OpenScreen(3);
     bool five_before = false, five_in3 = false, five_in2 = false;
     Index([&](HWND dlg) {
         five_before = IsWindowEnabled(GetDlgItem(dlg, IDC_INDEXSCREEN(5))) != 0;
@@ -226,7 +215,7 @@ TEST_F(IndexTest, NestedGroupsIndentByTheirDepth)
     // Screens 3 to 8 as an outer group around 4 to 6.
     SI[8].jump = 3;
     SI[8].jumpmax = 2;
-    Open(1);
+    ui::OpenScreen(1);
     RECT b[12], inner = {0, 0, 0, 0}, outer = {0, 0, 0, 0};
     Index([&](HWND dlg) {
         for (int i = 1; i <= 11; i++)
@@ -253,7 +242,7 @@ TEST_F(IndexTest, EachPassEditRegraysItsOwnGroup)
     // the outer group is regrayed for it as well, not only the first one.
     SI[8].jump = 3;
     SI[8].jumpmax = 2;
-    Open(1);
+    ui::OpenScreen(1);
     std::vector<std::string> inner, outer;
     Index([&](HWND dlg) {
         ClearHookLog();
@@ -274,7 +263,7 @@ TEST_F(IndexTest, HiddenScreensAreDisabled)
 {
     SI[7].display = 0;
     SI[2].display = 0;
-    Open(1);
+    ui::OpenScreen(1);
     bool enabled[12] = {};
     Index([&](HWND dlg) {
         for (int i = 1; i <= 11; i++)
@@ -288,7 +277,7 @@ TEST_F(IndexTest, HiddenScreensAreDisabled)
 
 TEST_F(IndexTest, ExpandListsLabelsAndScrolls)
 {
-    Open(3);
+    ui::OpenScreen(3);
     int lh = 0, moved = 0, scrollmax = -1, afterline = -1, contractmax = -1;
     bool firsthidden = false;
     std::string label;
@@ -322,7 +311,7 @@ TEST_F(IndexTest, ExpandListsLabelsAndScrolls)
     EXPECT_EQ(1, expand);
 
     // The state holds for the next Index, which centres the open screen.
-    Open(10);
+    ui::OpenScreen(10);
     bool tenshown = false, oneshown = true;
     int pos = -1;
     Index([&](HWND dlg) {

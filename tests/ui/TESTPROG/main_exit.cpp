@@ -39,7 +39,7 @@ TEST(Exit, CancelKeepsTheScreenAndTheValues)
     ui::Start();
     SetDlgItemTextA(hDlgSCREEN, 1004, "Typed");
     ui::AnswerBoxes({IDCANCEL});
-    ui::Command(1350);
+    ui::Command(IDM_EXIT);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("Exit", boxes[0].caption);
@@ -55,7 +55,7 @@ TEST(Exit, CancelKeepsTheScreenAndTheValues)
     snprintf(keep, sizeof keep, "%s", inputfilename);
     snprintf(inputfilename, FE_PATHMAX, "%s", "blocked.inp");
     ui::AnswerBoxes({IDYES});
-    ui::Command(1350);
+    ui::Command(IDM_EXIT);
     boxes = ui::TakeBoxes();
     ASSERT_EQ(2u, boxes.size());
     EXPECT_EQ("Exit", boxes[0].caption);

@@ -1,5 +1,6 @@
 // Run: every screen checked with no screen open, the failing one opened at
 // its field, the output written when all pass; and the batch run's boxes.
+#include "screenops.h"
 #include "uitest.h"
 
 #include "validate.h"
@@ -15,24 +16,12 @@
 
 namespace {
 
-void Open(int s)
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-}
-
 class Run : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ui::Start();
-        ui::AnswerBoxes({IDNO});
-        ui::Command(1050);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         DeleteFileA("TEST001.out");
         ASSERT_EQ(std::string("TEST001.INP"), inputfilename);
     }
@@ -40,8 +29,8 @@ protected:
 
 TEST_F(Run, AllPassingReopensTheScreenAndWritesTheOutput)
 {
-    Open(4);
-    ui::Command(506);
+    ui::OpenScreen(4);
+    ui::Command(IDM_RUNBUT);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("INFORMATION", boxes[0].caption);  // the application's own box
@@ -57,8 +46,8 @@ TEST_F(Run, AFailingScreenOpensAtItsFieldAndWritesNothing)
 {
     char bad[] = "99";
     SetField(5, 1, 1, bad);
-    Open(2);
-    ui::Command(2250);
+    ui::OpenScreen(2);
+    ui::Command(IDM_RUN);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("Error", boxes[0].caption);
@@ -73,10 +62,10 @@ TEST_F(Run, AFailingScreenOpensAtItsFieldAndWritesNothing)
 
 TEST_F(Run, AnErrorOnTheOpenScreenToCorrectStopsRun)
 {
-    Open(5);
+    ui::OpenScreen(5);
     SetDlgItemTextA(hDlgSCREEN, 1001, "0.5");
     ui::AnswerBoxes({IDYES});
-    ui::Command(506);
+    ui::Command(IDM_RUNBUT);
     auto boxes = ui::TakeBoxes();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("Value must lie between 1 and 10\nDo you want to correct the error?", boxes[0].text);
@@ -88,11 +77,11 @@ TEST_F(Run, AnErrorOnTheOpenScreenToCorrectStopsRun)
 
 TEST_F(Run, AfterTheEndMessageRunOpensNoScreen)
 {
-    Open(11);
-    ui::Command(501);
+    ui::OpenScreen(11);
+    ui::Command(IDM_NEXTBUT);
     ui::TakeBoxes();
     ASSERT_EQ(0, screen);
-    ui::Command(506);
+    ui::Command(IDM_RUNBUT);
     EXPECT_EQ(0, screen);
     EXPECT_TRUE(hDlgSCREEN == 0);
     EXPECT_NE("", ui::ReadFile("TEST001.out"));

@@ -161,82 +161,52 @@ TEST_F(MainWindow, NarrowWindowsShareWhatIsLeft)
 
 TEST_F(MainWindow, ScreenshotWithFormScreen)
 {
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     ASSERT_TRUE(hDlgSCREEN != 0);
-    RedrawWindow(hWndMain, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ui::Pump(20);
-    std::string path = ui::Screenshot(hWndMain, "main_window_form");
+    std::string path = ui::MainWindowShot("main_window_form", 20);
     EXPECT_FALSE(path.empty());
 }
 
 TEST_F(MainWindow, GridItemsGrayedOnAFormScreen)
 {
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     ASSERT_NE(0, SI[screen].screentype);
     HMENU menu = GetMenu(hWndMain);
     ASSERT_TRUE(menu != 0);
     SendMessageA(hWndMain, WM_INITMENU, (WPARAM)menu, 0);
-    for (int id : {1525, 1550, 1600, 1650, 1700})
+    for (int id : {IDM_CUT, IDM_COPY, IDM_PASTE, IDM_IMPORT, IDM_EXPORT})
         EXPECT_TRUE(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) << id;
     // With no screen open the grid items are enabled (screen 0 counts as a grid).
     int was = screen;
     screen = 0;
     SendMessageA(hWndMain, WM_INITMENU, (WPARAM)menu, 0);
-    for (int id : {1525, 1550, 1650, 1700})
+    for (int id : {IDM_CUT, IDM_COPY, IDM_IMPORT, IDM_EXPORT})
         EXPECT_FALSE(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) << id;
     screen = was;
 }
 
-std::string ClipboardText()
-{
-    std::string t;
-    if (!OpenClipboard(hWndMain))
-        return t;
-    HANDLE h = GetClipboardData(CF_TEXT);
-    if (h) {
-        const char *p = (const char *)GlobalLock(h);
-        if (p)
-            t = p;
-        GlobalUnlock(h);
-    }
-    CloseClipboard();
-    return t;
-}
-
-void SetClipboardText(const char *text)
-{
-    if (!OpenClipboard(hWndMain))
-        return;
-    EmptyClipboard();
-    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    memcpy(GlobalLock(g), text, strlen(text) + 1);
-    GlobalUnlock(g);
-    SetClipboardData(CF_TEXT, g);
-    CloseClipboard();
-}
-
 TEST_F(MainWindow, EditCommandsReachOnlyAGrid)
 {
-    ui::Command(2200);
-    SetClipboardText("kept");
-    ui::Command(1550);
-    EXPECT_EQ("kept", ClipboardText());
+    ui::Command(IDM_TOP);
+    ui::SetClipboardText("kept");
+    ui::Command(IDM_COPY);
+    EXPECT_EQ("kept", ui::ClipboardText());
     // Screen 8 is a grid: Copy puts its current cell on the clipboard.
     SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
     screen = 8;
     DisplayScreen(hWndMain, 8);
     ui::Pump();
-    ui::Command(1550);
-    EXPECT_NE("kept", ClipboardText());
-    ui::Command(2200);
+    ui::Command(IDM_COPY);
+    EXPECT_NE("kept", ui::ClipboardText());
+    ui::Command(IDM_TOP);
 }
 
 TEST_F(MainWindow, RestoreShowsTheStoredValuesAgain)
 {
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     std::string stored = ui::Text(hDlgSCREEN, 1004);
     SetDlgItemTextA(hDlgSCREEN, 1004, "typed over");
-    SendMessageA(hWndMain, WM_COMMAND, MAKEWPARAM(2360, BN_CLICKED), (LPARAM)GetDlgItem(hWndMain, 2360));
+    SendMessageA(hWndMain, WM_COMMAND, MAKEWPARAM(IDM_RESTORE, BN_CLICKED), (LPARAM)GetDlgItem(hWndMain, IDM_RESTORE));
     ui::Pump();
     EXPECT_EQ(stored, ui::Text(hDlgSCREEN, 1004));
 }
@@ -271,7 +241,7 @@ TEST_F(MainWindow, UnknownCommandsReachExtraMenu)
 TEST_F(MainWindow, CalcStartsTheCalculator)
 {
     DeleteFileA("standins.log");
-    ui::Command(505);
+    ui::Command(IDM_CALCBUT);
     std::string log;
     for (int i = 0; i < 200 && log.empty(); i++) {
         Sleep(20);
@@ -306,12 +276,12 @@ TEST_F(MainWindow, SmartWinExecShowsARunningCopy)
 TEST_F(MainWindow, HelpCommandsAndContexts)
 {
     curr_control = 402;
-    ui::Command(504);
-    ui::Command(2350);
-    ui::Command(5050);
-    ui::Command(5100);
-    ui::Command(5150);
-    ui::Command(5200);
+    ui::Command(IDM_HELPBUT);
+    ui::Command(IDM_HELP);
+    ui::Command(IDM_HELPONHELP);
+    ui::Command(IDM_EXTHELP);
+    ui::Command(IDM_KEYSHELP);
+    ui::Command(IDM_HELPINDEX);
     ASSERT_EQ(6u, helpcalls.size());
     EXPECT_EQ("TESTPROG.hlp", helpcalls[0].file);
     EXPECT_EQ((UINT)HELP_CONTEXT, helpcalls[0].command);
@@ -331,14 +301,14 @@ TEST_F(MainWindow, HelpModeShowsTheItemsContextInstead)
 {
     int was = screen;
     bHelpFlag = 1;
-    ui::Command(2200);  // Top, in help mode: help only
+    ui::Command(IDM_TOP);  // Top, in help mode: help only
     EXPECT_EQ(0, bHelpFlag);
     ASSERT_EQ(1u, helpcalls.size());
     EXPECT_EQ(2200u, helpcalls[0].data);
     EXPECT_EQ(was, screen);
     // Help for help is carried out even in help mode.
     bHelpFlag = 1;
-    ui::Command(5050);
+    ui::Command(IDM_HELPONHELP);
     ASSERT_EQ(2u, helpcalls.size());
     EXPECT_EQ("WINHELP.HLP", helpcalls[1].file);
 }
@@ -370,7 +340,7 @@ TEST_F(MainWindow, F1OverMenusGivesPositionContexts)
     SendMessageA(hWndMain, WM_HELPREQUEST, 0, 0);
     EXPECT_EQ(1, bHelpFlag);
     EXPECT_TRUE(helpcalls.empty());
-    ui::Command(1550);
+    ui::Command(IDM_COPY);
     ASSERT_EQ(1u, helpcalls.size());
     EXPECT_EQ(1550u, helpcalls[0].data);
     EXPECT_EQ(0, bHelpFlag);
@@ -384,7 +354,7 @@ TEST_F(MainWindow, F1OverMenusGivesPositionContexts)
 // The "FE" accelerators come before the form screen's dialog keys.
 TEST_F(MainWindow, AcceleratorsWorkWhileAFormScreenHasTheFocus)
 {
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
     ASSERT_TRUE(hDlgSCREEN != 0);
     HWND edit = GetDlgItem(hDlgSCREEN, 1001);
     SetFocus(edit);
@@ -406,7 +376,7 @@ TEST_F(MainWindow, AcceleratorsWorkWhileAFormScreenHasTheFocus)
     SetKeyboardState(keys);
     ui::Pump();
     EXPECT_EQ(2, screen);
-    ui::Command(2200);
+    ui::Command(IDM_TOP);
 }
 
 // F1 in a modal dialog reaches that dialog as a help request.

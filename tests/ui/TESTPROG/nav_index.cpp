@@ -1,5 +1,6 @@
 // The Index command: the dialog over the main window, a pass chosen there,
 // and navigation going on from that pass.
+#include "screenops.h"
 #include "uitest.h"
 
 #include "display.h"
@@ -14,24 +15,12 @@
 
 namespace {
 
-void Open(int s)
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-}
-
 class IndexCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ui::Start();
-        ui::AnswerBoxes({IDNO});
-        ui::Command(1050);
-        ui::AnswerBoxes({});
-        ui::TakeBoxes();
+        ui::NewInput();
         // Three stored passes of the group.
         for (int k = 1; k <= 3; k++) {
             char v[] = "5", f[] = "F";
@@ -44,7 +33,7 @@ protected:
 
 TEST_F(IndexCommand, APassChosenThereIsWhereNavigationGoesOn)
 {
-    Open(2);
+    ui::OpenScreen(2);
     std::string caption;
     LONG style = 0;
     RECT dlgrc = {0, 0, 0, 0};
@@ -56,7 +45,7 @@ TEST_F(IndexCommand, APassChosenThereIsWhereNavigationGoesOn)
         HWND b = GetDlgItem(dlg, IDC_INDEXSCREEN(5));
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_INDEXSCREEN(5), BN_CLICKED), (LPARAM)b);
     });
-    ui::Command(500);
+    ui::Command(IDM_INDEXBUT);
     ui::OnDialog(nullptr);
     EXPECT_EQ("Index", caption);
     EXPECT_TRUE(style & WS_CAPTION);
@@ -70,21 +59,21 @@ TEST_F(IndexCommand, APassChosenThereIsWhereNavigationGoesOn)
     EXPECT_EQ(6, jumpfrom);
 
     // Back from the first screen of pass 3 returns to pass 2.
-    ui::Command(502);
+    ui::Command(IDM_BACKBUT);
     EXPECT_EQ(4, screen);
-    ui::Command(502);
+    ui::Command(IDM_BACKBUT);
     EXPECT_EQ(6, screen);
     EXPECT_EQ(2, SI[6].curinst);
     // Pass 3 was the last: from screen 6 of pass 3, Next leaves the group.
-    Open(4);
-    ui::Command(501);  // pass 2: 4 -> 5
-    ui::Command(501);
-    ui::Command(501);  // 6 of pass 2 -> 4 of pass 3
+    ui::OpenScreen(4);
+    ui::Command(IDM_NEXTBUT);  // pass 2: 4 -> 5
+    ui::Command(IDM_NEXTBUT);
+    ui::Command(IDM_NEXTBUT);  // 6 of pass 2 -> 4 of pass 3
     EXPECT_EQ(4, screen);
     EXPECT_EQ(3, SI[4].curinst);
-    ui::Command(501);
-    ui::Command(501);
-    ui::Command(501);
+    ui::Command(IDM_NEXTBUT);
+    ui::Command(IDM_NEXTBUT);
+    ui::Command(IDM_NEXTBUT);
     EXPECT_EQ(7, screen);
 }
 
@@ -92,18 +81,18 @@ TEST_F(IndexCommand, PassOneChosenThereMakesNoGroupActive)
 {
     SetGroupPass(6, 2, 1);
     ASSERT_EQ(4, jumpto);
-    Open(5);
+    ui::OpenScreen(5);
     ui::OnDialog([&](HWND dlg) {
         SetDlgItemTextA(dlg, IDC_INDEXPASS(6), "1");
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_INDEXSCREEN(4), BN_CLICKED),
                      (LPARAM)GetDlgItem(dlg, IDC_INDEXSCREEN(4)));
     });
-    ui::Command(2050);
+    ui::Command(IDM_INDEX);
     ui::OnDialog(nullptr);
     EXPECT_EQ(4, screen);
     EXPECT_EQ(1, SI[6].jumpcnt);
     EXPECT_EQ(0, jumpto);
-    ui::Command(502);
+    ui::Command(IDM_BACKBUT);
     EXPECT_EQ(3, screen);
     for (int g = 4; g <= 6; g++)
         EXPECT_EQ(1, SI[g].curinst) << g;
@@ -112,8 +101,8 @@ TEST_F(IndexCommand, PassOneChosenThereMakesNoGroupActive)
 
 TEST_F(IndexCommand, CancelReopensTheScreen)
 {
-    Open(3);
-    ui::Command(500);  // no handler: the dialog is cancelled
+    ui::OpenScreen(3);
+    ui::Command(IDM_INDEXBUT);  // no handler: the dialog is cancelled
     EXPECT_EQ(3, screen);
     EXPECT_TRUE(hDlgSCREEN != 0);
 }

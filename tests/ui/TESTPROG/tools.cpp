@@ -2,6 +2,7 @@
 // Export and Import on the open grid, the arithmetic dialog from a column
 // header and the insert/delete dialog from a row number.  Oracles: the
 // clipboard bytes, the files written, the value store and the boxes shown.
+#include "screenops.h"
 #include "uitest.h"
 
 #include "arith.h"
@@ -24,17 +25,6 @@
 #include <vector>
 
 namespace {
-
-HWND Open(int s)
-{
-    if (hDlgSCREEN)
-        SendMessageA(hDlgSCREEN, WM_CLOSE, 1, 0);
-    ui::Pump();
-    screen = s;
-    DisplayScreen(hWndMain, s);
-    ui::Pump();
-    return hDlgSCREEN;
-}
 
 std::string Cell(int s, int c, int r)
 {
@@ -211,7 +201,7 @@ protected:
 TEST_F(ToolsTest, CopyAndCutPutTheRangeOnTheClipboard)
 {
     ASSERT_EQ(1, SI[9].insrowok);  // the test program offers insert and delete
-    Open(9);
+    ui::OpenScreen(9);
     Click(1, 1);
     Click(5, 2, MK_SHIFT);
     ui::Command(IDM_COPY);
@@ -240,7 +230,7 @@ TEST_F(ToolsTest, CopyAndCutPutTheRangeOnTheClipboard)
 
 TEST_F(ToolsTest, PasteWithAndWithoutASelection)
 {
-    Open(9);
+    ui::OpenScreen(9);
     // Without a selection: the question, then a range from the current cell
     // as far as the grid goes; CR LF line ends from other programs.
     Click(3, 3);
@@ -286,7 +276,7 @@ TEST_F(ToolsTest, PasteWithAndWithoutASelection)
 
 TEST_F(ToolsTest, PasteWithoutTextIsReported)
 {
-    Open(9);
+    ui::OpenScreen(9);
     Click(1, 1);
     ASSERT_TRUE(OpenClipboard(0));
     EmptyClipboard();
@@ -306,7 +296,7 @@ TEST_F(ToolsTest, PasteWithoutTextIsReported)
 
 TEST_F(ToolsTest, AClipboardHeldOpenIsReported)
 {
-    Open(9);
+    ui::OpenScreen(9);
     Click(1, 1);
     Click(1, 2, MK_SHIFT);
     SetClipboardBytes(std::string("before\n", 8));
@@ -324,7 +314,7 @@ TEST_F(ToolsTest, AClipboardHeldOpenIsReported)
 
 TEST_F(ToolsTest, ExportThenImportTabAndComma)
 {
-    Open(9);
+    ui::OpenScreen(9);
     SetCell(9, 5, 1, "say \"hi\", ok");
     SetCell(9, 1, 2, "1,5");  // invalid text in a real column: stored as it is
     struct Case {
@@ -348,7 +338,7 @@ TEST_F(ToolsTest, ExportThenImportTabAndComma)
             for (int r = 1; r <= 4; r++)
                 if (f != 2)
                     SetCell(9, f, r, "");
-        Open(9);
+        ui::OpenScreen(9);
         Click(1, 1);
         ChooseFile(WorkPath(c.file), c.type);
         ui::AnswerBoxes({IDOK});
@@ -392,7 +382,7 @@ TEST_F(ToolsTest, ExportThenImportTabAndComma)
 
 TEST_F(ToolsTest, FilesThatCannotBeWrittenOrReadAreReported)
 {
-    Open(9);
+    ui::OpenScreen(9);
     // A folder that does not exist.
     std::string nowhere = WorkPath("nofolder\\grid.tab");
     Click(1, 1);
@@ -478,7 +468,7 @@ TEST_F(ToolsTest, ArithmeticThroughTheDialog)
     };
     for (const Case &k : cases) {
         Readfile("TESTPROG.DF");
-        Open(k.s);
+        ui::OpenScreen(k.s);
         ArithRun run = Arith(k.c, k.from, k.to, k.op, k.value);
         std::vector<ui::Box> boxes = ui::TakeBoxes();
         std::string what = std::string(k.from) + ".." + k.to + " " + k.value;
@@ -498,7 +488,7 @@ TEST_F(ToolsTest, ArithmeticThroughTheDialog)
     // The column label without its line break; a result too large to hold.
     Readfile("TESTPROG.DF");
     SetCell(8, 2, 1, "1e308");
-    Open(8);
+    ui::OpenScreen(8);
     ArithRun big = Arith(2, "1", "2", IDC_ARITHMULTIPLY, "10");
     EXPECT_EQ("Area (acres)", big.column);
     std::vector<ui::Box> boxes = ui::TakeBoxes();
@@ -509,7 +499,7 @@ TEST_F(ToolsTest, ArithmeticThroughTheDialog)
     // Seven digits come back with six significant digits; text counts as 0.
     SetCell(10, 3, 1, "1234567");
     SetCell(10, 3, 3, "abc");
-    Open(10);
+    ui::OpenScreen(10);
     Arith(3, "1", "3", IDC_ARITHMULTIPLY, "1");
     EXPECT_EQ("1.23457e+06", Cell(10, 3, 1));
     EXPECT_EQ("0", Cell(10, 3, 3));
@@ -592,7 +582,7 @@ TEST_F(ToolsTest, ChangedCellsRunTheirRulesInRowOrder)
     };
     for (const Case &k : cases) {
         Readfile("TESTPROG.DF");
-        Open(9);
+        ui::OpenScreen(9);
         k.op();
         ui::Pump();
         std::vector<std::string> rules;
@@ -624,7 +614,7 @@ std::string InsDel(int r, int button)
 TEST_F(ToolsTest, InsertAndDeleteRows)
 {
     SI[9].nrows = 3;  // of 4
-    Open(9);
+    ui::OpenScreen(9);
     EXPECT_EQ("1", InsDel(1, IDC_INSERTROW));
     EXPECT_EQ(4, SI[9].nrows);
     EXPECT_EQ("1|2|2|3", Column(9, 1, 4));
@@ -663,7 +653,7 @@ TEST_F(ToolsTest, InsertAndDeleteRows)
 
     // A grid with a frozen column shows that column's text for the row.
     SI[8].nrows = 5;
-    Open(8);
+    ui::OpenScreen(8);
     EXPECT_EQ("Lot B", InsDel(2, IDCANCEL));
     EXPECT_EQ(5, SI[8].nrows);
 }
@@ -672,7 +662,7 @@ TEST_F(ToolsTest, DialogsAnswerHelpWithTheirContexts)
 {
     helpcalls.clear();
     fe_helprecorder = RecordHelp;
-    Open(8);
+    ui::OpenScreen(8);
     int shots = 0;
     ui::OnDialog([&shots](HWND dlg) {
         DialogShot(dlg, shots++ ? "tools_insdel" : "tools_arith");

@@ -8,11 +8,13 @@
 #include "editarules.h"
 #include "globals.h"
 #include "init.h"
-#include "lebytes.h"
 #include "metfile.h"
 #include "ronescr.h"
 #include "runoffimport.h"
 #include "storage.h"
+#include "storefixture.h"
+
+#include "../tools/metbytes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,89 +30,24 @@
 
 namespace {
 
-std::string Native(const std::string &path)
-{
-#ifdef FE_WINE
-    std::string p = "Z:" + path;
-    for (char &c : p)
-        if (c == '/')
-            c = '\\';
-    return p;
-#else
-    return path;
-#endif
-}
+std::string Data(const std::string &name) { return fx::WinPath(fx::DataPath("edita/" + name)); }
 
-std::string Data(const std::string &name) { return Native(std::string(FE_TESTDATA) + "/edita/" + name); }
-
-std::string Slurp(const std::string &path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void Spill(const std::string &path, const std::string &bytes)
-{
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
-
-std::string Ints(std::vector<int32_t> v)
-{
-    std::string out(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutInt32((unsigned char *)&out[i * 4], v[i]);
-    return out;
-}
-
-std::string Reals(std::vector<float> v)
-{
-    std::string out(v.size() * 4, '\0');
-    for (size_t i = 0; i < v.size(); i++)
-        LePutFloat32((unsigned char *)&out[i * 4], v[i]);
-    return out;
-}
-
-// .MT4: evaporation 0.1, 0.5, 0.75, ... 3.0 (steps of 0.25), then the C2
-// values 0.5, 1.0, ... 6.0.
-std::vector<float> Mt4Values()
-{
-    std::vector<float> v;
-    for (int m = 1; m <= 12; m++)
-        v.push_back(m == 1 ? 0.1f : 0.25f * m);
-    for (int m = 1; m <= 12; m++)
-        v.push_back(0.5f * m);
-    return v;
-}
-
-// The companions of a met file base name: two rain gages; .MT3 with three
-// values after the first value 0.75.
+// The companions of a met file base name.
 void WriteCompanions(const std::string &base)
 {
-    Spill(base + ".MT1", Ints({0, 2, 0}));
-    Spill(base + ".MT2", "");
-    Spill(base + ".MT3", Reals({3.0f, 0.75f, 1.25f, 2.5f, -0.125f}));
-    Spill(base + ".MT4", Reals(Mt4Values()));
+    for (const auto &c : DeckCompanions())
+        fx::Write(base + c.first, c.second);
 }
 
 class RunoffDeck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        old_ = std::filesystem::current_path();
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char &c : name)
-            c = c == '/' ? '_' : c;
-        dir_ = std::filesystem::temp_directory_path() / ("rundeck_" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::filesystem::current_path(dir_);
+        folder_.reset(new fx::WorkFolder());
         WriteCompanions("deck_met");
         WriteCompanions("deck_si");
 
-        std::string ini = Native(std::string(FE_TESTDATA) + "/../../resources/EDITA/EDITA.INI");
+        std::string ini = fx::WinPath(fx::TreePath("resources/EDITA/EDITA.INI"));
         snprintf(inifilename, sizeof inifilename, "%s", ini.c_str());
         initarraydef(0);
         ASSERT_EQ(23, numofscreens);
@@ -118,8 +55,7 @@ protected:
     void TearDown() override
     {
         FreeDataStorage();
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
+        folder_.reset();
     }
 
     // Reads tests/data/edita/<name>.inp as the input file <name>.inp.
@@ -138,7 +74,7 @@ protected:
         int rc = WriteInputFile(message);
         if (lines) {
             lines->clear();
-            std::stringstream ss(Slurp(RunoffDeckName()));
+            std::stringstream ss(fx::Read(RunoffDeckName()));
             std::string l;
             while (std::getline(ss, l)) {
                 if (!l.empty() && l.back() == '\r')
@@ -163,7 +99,7 @@ protected:
         return "";
     }
 
-    std::filesystem::path old_, dir_;
+    std::unique_ptr<fx::WorkFolder> folder_;
 };
 
 class GoldenDeck : public RunoffDeck, public ::testing::WithParamInterface<const char *> {};
@@ -176,9 +112,9 @@ TEST_P(GoldenDeck, MatchesTheHandWorkedDeck)
     ASSERT_EQ(WRT_OK, WriteInputFile(&message)) << message;
     EXPECT_EQ("", message);
     EXPECT_EQ(name + ".RUN", RunoffDeckName());
-    std::string expected = Slurp(Data(name + ".RUN"));
+    std::string expected = fx::Read(Data(name + ".RUN"));
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(expected, Slurp(name + ".RUN"));
+    EXPECT_EQ(expected, fx::Read(name + ".RUN"));
     EXPECT_FALSE(std::filesystem::exists(name + ".RUN.new"));
 }
 
@@ -204,9 +140,9 @@ TEST_P(GoldenDeck, ImportsBackToTheSameDeck)
     // The import as the editor runs it: the defaults, their graying, the
     // deck, the graying again; then Run.
     std::string name = GetParam();
-    Spill("deck_met.MET", "");
-    Spill("deck_si.MET", "");
-    ASSERT_EQ(0, Readfile(Native(std::string(FE_TESTDATA) + "/../../resources/EDITA/EDITA.DF").c_str()));
+    fx::Write("deck_met.MET", "");
+    fx::Write("deck_si.MET", "");
+    ASSERT_EQ(0, Readfile(fx::WinPath(fx::TreePath("resources/EDITA/EDITA.DF")).c_str()));
     EditaFixedLists();
     GrayAll();
     std::string message;
@@ -214,7 +150,7 @@ TEST_P(GoldenDeck, ImportsBackToTheSameDeck)
     GrayAll();
     snprintf(inputfilename, sizeof inputfilename, "%s.inp", name.c_str());
     ASSERT_EQ(WRT_OK, WriteInputFile(&message)) << message;
-    EXPECT_EQ(Slurp(Data(name + ".RUN")), Slurp(name + ".RUN"));
+    EXPECT_EQ(fx::Read(Data(name + ".RUN")), fx::Read(name + ".RUN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, GoldenDeck,
@@ -246,21 +182,21 @@ TEST_F(RunoffDeck, IncompleteCompanionsLeaveThePreviousDeck)
         WriteCompanions("deck_met");
         WriteCompanions("deck_si");
         Load(c.input);
-        Spill(std::string(c.input) + ".RUN", "previous deck\r\n");
+        fx::Write(std::string(c.input) + ".RUN", "previous deck\r\n");
         if (c.nreals < 0) {
             std::filesystem::remove(c.file);
         } else if (!c.mt3.empty()) {
-            Spill(c.file, Reals(c.mt3));
+            fx::Write(c.file, Reals(c.mt3));
         } else {
-            std::vector<float> v = Mt4Values();
+            std::vector<float> v = DeckMt4Values();
             v.resize((size_t)c.nreals);
-            Spill(c.file, Reals(v));
+            fx::Write(c.file, Reals(v));
         }
         std::string message;
         EXPECT_EQ(c.result, WriteInputFile(&message));
         EXPECT_NE(std::string::npos, message.find(c.file)) << message;
         EXPECT_NE(std::string::npos, message.find(std::string(c.input) + ".RUN was not written")) << message;
-        EXPECT_EQ("previous deck\r\n", Slurp(std::string(c.input) + ".RUN"));
+        EXPECT_EQ("previous deck\r\n", fx::Read(std::string(c.input) + ".RUN"));
         EXPECT_FALSE(std::filesystem::exists(std::string(c.input) + ".RUN.new"));
     }
 }
@@ -292,8 +228,8 @@ TEST_F(RunoffDeck, TheGageCountMustBeACount)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Load("deck_single");
-        Spill("deck_single.RUN", "previous deck\r\n");
-        Spill("deck_met.MT1", c.mt1);
+        fx::Write("deck_single.RUN", "previous deck\r\n");
+        fx::Write("deck_met.MT1", c.mt1);
         std::string message;
         std::vector<std::string> lines;
         ASSERT_EQ(c.result, Write(&lines, &message));
@@ -302,7 +238,7 @@ TEST_F(RunoffDeck, TheGageCountMustBeACount)
             continue;
         }
         EXPECT_EQ(c.text, message);
-        EXPECT_EQ("previous deck\r\n", Slurp("deck_single.RUN"));
+        EXPECT_EQ("previous deck\r\n", fx::Read("deck_single.RUN"));
     }
 }
 
@@ -313,9 +249,9 @@ TEST_F(RunoffDeck, CompanionsThatNoCardNeedsOrMayMiss)
     Load("deck_single");
     Put(2, 4, "T");
     Put(2, 5, "F");
-    std::vector<float> v = Mt4Values();
+    std::vector<float> v = DeckMt4Values();
     v.resize(20);
-    Spill("deck_met.MT4", Reals(v));
+    fx::Write("deck_met.MT4", Reals(v));
     std::filesystem::remove("deck_met.MT1");
     std::vector<std::string> lines;
     ASSERT_EQ(WRT_OK, Write(&lines));
@@ -327,7 +263,7 @@ TEST_F(RunoffDeck, CompanionsThatNoCardNeedsOrMayMiss)
 
     Load("deck_single");
     WriteCompanions("deck_met");
-    Spill("deck_met.MT3", Reals({0.0f, 0.75f}));
+    fx::Write("deck_met.MT3", Reals({0.0f, 0.75f}));
     ASSERT_EQ(WRT_OK, Write(&lines));
     EXPECT_FALSE(Has(lines, "C5"));
     ASSERT_TRUE(Has(lines, "C2 12 1 0.500000"));
@@ -352,7 +288,7 @@ TEST_F(RunoffDeck, RowsPastTheRowCountAreNotWritten)
     PutCell(23, 1, 4, "9");
     std::vector<std::string> lines;
     ASSERT_EQ(WRT_OK, Write(&lines));
-    EXPECT_EQ(Slurp(Data("deck_print.RUN")), Slurp("deck_print.RUN"));
+    EXPECT_EQ(fx::Read(Data("deck_print.RUN")), fx::Read("deck_print.RUN"));
 
     // Raised again, the rows count.
     SI[11].nrows = 4;

@@ -1,6 +1,7 @@
 // The deck's field ways, card lines, framing, base names and the
 // complete-or-nothing file write.
 #include "deck.h"
+#include "storefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,6 @@
 #include <string>
 
 namespace {
-
-std::string Slurp(const std::string &path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 struct Way {
     const char *way;
@@ -158,22 +151,7 @@ TEST(DeckFiles, BaseNameFromTheFileNamePart)
 
 class DeckFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        old_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("deckfile_" + std::to_string((unsigned long)std::hash<std::string>()(
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name())));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path old_, dir_;
+    fx::WorkFolder folder_;
 };
 
 TEST_F(DeckFileTest, ReplacesCompletelyOrLeavesThePreviousFile)
@@ -181,21 +159,21 @@ TEST_F(DeckFileTest, ReplacesCompletelyOrLeavesThePreviousFile)
     std::string error;
     ASSERT_TRUE(DeckWriteFile("A.RUN", "first", &error)) << error;
     ASSERT_TRUE(DeckWriteFile("A.RUN", "second\r\n", &error)) << error;
-    EXPECT_EQ("second\r\n", Slurp("A.RUN"));
+    EXPECT_EQ("second\r\n", fx::Read("A.RUN"));
     EXPECT_FALSE(std::filesystem::exists("A.RUN.new"));
 
     // The new file cannot be made: the deck stays as it was.
     std::filesystem::create_directory("A.RUN.new");
     EXPECT_FALSE(DeckWriteFile("A.RUN", "third", &error));
     EXPECT_EQ("The file A.RUN cannot be created.", error);
-    EXPECT_EQ("second\r\n", Slurp("A.RUN"));
+    EXPECT_EQ("second\r\n", fx::Read("A.RUN"));
 }
 
 TEST_F(DeckFileTest, RunTemplateHoldsTheBaseName)
 {
     std::string error;
     ASSERT_TRUE(DeckWriteRunTemplate("averylongname_2026", &error)) << error;
-    EXPECT_EQ("averylongname_2026\r\n", Slurp("qexec.TEM"));
+    EXPECT_EQ("averylongname_2026\r\n", fx::Read("qexec.TEM"));
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ protected:
     void SetUp() override
     {
         EditdStore::SetUp();
-        Spill("EDITA7.int", Interface("7 10"));
-        Spill("EDITA7.INP", RunoffInput("T", "F"));
-        Spill("EDITA8.int", Interface("10"));
-        Spill("EDITA8.INP", RunoffInput("F", "T"));
-        Spill("EDITA9.int", Interface("10"));
-        Spill("US.hp", Floma("T", "F", {"10", "20"}, {"0", "2"}));
-        Spill("US.HP4", "0\r\n");
-        Spill("NOHP4.hp", Floma("T", "F", {"10"}, {"0"}));
+        fx::Write("EDITA7.int", Interface("7 10"));
+        fx::Write("EDITA7.INP", RunoffInput("T", "F"));
+        fx::Write("EDITA8.int", Interface("10"));
+        fx::Write("EDITA8.INP", RunoffInput("F", "T"));
+        fx::Write("EDITA9.int", Interface("10"));
+        fx::Write("US.hp", Floma("T", "F", {"10", "20"}, {"0", "2"}));
+        fx::Write("US.HP4", "0\r\n");
+        fx::Write("NOHP4.hp", Floma("T", "F", {"10"}, {"0"}));
         controls.clear();
     }
 };
@@ -177,8 +177,8 @@ TEST_F(EditdChecks, PeriodAgainstTheHydrographSeries)
 {
     // The series runs from hour first to hour last; the run from (1,12)
     // for (1,13) x (1,14) seconds.
-    Spill("P.hp", Floma("T", "F", {"10"}, {"3", "11", "1.5"}));
-    Spill("EMPTY.hp", "");
+    fx::Write("P.hp", Floma("T", "F", {"10"}, {"3", "11", "1.5"}));
+    fx::Write("EMPTY.hp", "");
     struct {
         const char *inlet, *start, *step, *steps;
         int msg, field;
@@ -266,16 +266,16 @@ TEST_F(EditdChecks, InterfaceFilesWhoseInletsCannotBeRead)
         {"random bytes", random, 56, 56},
         {"a count below 0", IntBytesOf("locations 10\nlocats -1\n"), 56, 56},
         {"101 locations", IntBytesOf("locations 1:101\n"), 56, 56},
-        {"150 locations", Slurp(DataPath("editd/EDITA150.INT")), 56, 56},
+        {"150 locations", fx::Read(DataPath("editd/EDITA150.INT")), 56, 56},
         // The most the reader takes is checked, id by id.
         {"100 locations", IntBytesOf("locations 1:100\n"), -1, 92},
         {"100 locations, all junctions", IntBytesOf(junctions + "\n"), -1, 0},
         {"no step", IntBytesOf("locations 10 20\n"), -1, 0},
     };
     // The window tests' file of 150 locations is what its description makes.
-    EXPECT_EQ(Slurp(DataPath("editd/EDITA150.INT")), IntBytesOf(Slurp(DataPath("editd/EDITA150.txt"))));
+    EXPECT_EQ(fx::Read(DataPath("editd/EDITA150.INT")), IntBytesOf(fx::Read(DataPath("editd/EDITA150.txt"))));
     for (const auto &c : cases) {
-        Spill("EDITA5.int", c.bytes);
+        fx::Write("EDITA5.int", c.bytes);
         EXPECT_EQ(EditdFieldRule(0, 1, 2, 1, "EDITA5.int", false, kOpenOps), c.field) << c.what;
         Put(1, 2, 1, "EDITA5.int");
         SI[6].jumpmax = 3;

@@ -49,7 +49,7 @@ TEST_F(EditdStore, HandWorkedDecks)
         Case(name);
         snprintf(inputfilename, sizeof inputfilename, "%s.inp", name);
         ASSERT_EQ(WriteDynfloDeck(), DYN_OK);
-        EXPECT_EQ(Slurp(std::string(name) + ".run"), Slurp(DataPath(std::string("editd/") + name + ".run")));
+        EXPECT_EQ(fx::Read(std::string(name) + ".run"), fx::Read(DataPath(std::string("editd/") + name + ".run")));
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(EditdStore, HydrographProgramCardLines)
     };
     Put(1, 2, 1, "FLOW.HP");
     for (const auto &c : cases) {
-        Spill("FLOW.HP4", c.hp4);
+        fx::Write("FLOW.HP4", c.hp4);
         std::string deck = DeckBytes();
         EXPECT_EQ(Cards(deck, "B3"), std::vector<std::string>{c.b3}) << c.hp4;
         std::string tail = c.tail;
@@ -83,12 +83,12 @@ TEST_F(EditdStore, HydrographProgramCardLines)
 
 TEST_F(EditdStore, MissingHydrographProgramFileWritesNothing)
 {
-    Spill("EDITD001.run", "the deck before");
+    fx::Write("EDITD001.run", "the deck before");
     Put(1, 2, 1, "NONE.hp");
     std::string message;
     EXPECT_EQ(WriteDynfloDeck(&message), DYN_NOFLOMA);
     EXPECT_EQ(message, "Error reading FLOMA file.");
-    EXPECT_EQ(Slurp("EDITD001.run"), "the deck before");
+    EXPECT_EQ(fx::Read("EDITD001.run"), "the deck before");
     snprintf(inputfilename, sizeof inputfilename, "%s", "OTHER.inp");
     EXPECT_EQ(WriteDynfloDeck(), DYN_NOFLOMA);
     EXPECT_FALSE(std::filesystem::exists("OTHER.run"));
@@ -96,17 +96,17 @@ TEST_F(EditdStore, MissingHydrographProgramFileWritesNothing)
 
 TEST_F(EditdStore, DeckThatCannotBeWrittenLeavesTheOldOne)
 {
-    Spill("EDITD001.run", "the deck before");
+    fx::Write("EDITD001.run", "the deck before");
     // The new deck is written beside the old one first: a folder of that
     // name makes the write fail.
     std::filesystem::create_directory("EDITD001.run.new");
     std::string message;
     EXPECT_EQ(WriteDynfloDeck(&message), DYN_NODECK);
     EXPECT_NE(message.find("EDITD001.run"), std::string::npos) << message;
-    EXPECT_EQ(Slurp("EDITD001.run"), "the deck before");
+    EXPECT_EQ(fx::Read("EDITD001.run"), "the deck before");
     std::filesystem::remove("EDITD001.run.new");
     EXPECT_EQ(WriteDynfloDeck(), DYN_OK);
-    EXPECT_EQ(Slurp("EDITD001.run").compare(0, 8, "QL 1 8 0"), 0);
+    EXPECT_EQ(fx::Read("EDITD001.run").compare(0, 8, "QL 1 8 0"), 0);
 }
 
 TEST_F(EditdStore, DeckNames)
@@ -213,9 +213,9 @@ TEST_F(EditdStore, ShippedFilesAreWhatTheirDescriptionsMake)
     ASSERT_EQ(numofscreens, 23);
     Case("editd_df");
     ASSERT_EQ(Savefile("OUT.DF"), 0);
-    EXPECT_EQ(Slurp("OUT.DF"), Slurp(DataPath("../../resources/EDITD/EDITD.DF")));
+    EXPECT_EQ(fx::Read("OUT.DF"), fx::Read(DataPath("../../resources/EDITD/EDITD.DF")));
     ASSERT_EQ(Readfile("OUT.DF"), 0);
     Case("harbor");
     ASSERT_EQ(Savefile("HARBOR.INP"), 0);
-    EXPECT_EQ(Slurp("HARBOR.INP"), Slurp(DataPath("../../resources/EDITD/sample/HARBOR.INP")));
+    EXPECT_EQ(fx::Read("HARBOR.INP"), fx::Read(DataPath("../../resources/EDITD/sample/HARBOR.INP")));
 }

@@ -10,15 +10,6 @@
 
 namespace {
 
-std::vector<std::string> Choices(int s, int c)
-{
-    std::vector<std::string> v;
-    char b[256];
-    for (int i = 0; getfromlist(SI[s].CI[c].combolist, i, b) == 0; i++)
-        v.push_back(b);
-    return v;
-}
-
 // A stand-in for the open screen: its controls' texts, and what the rules
 // showed in them.
 std::map<std::pair<int, int>, std::string> controls;

@@ -18,12 +18,12 @@ const char kSep = '/';
 
 class Files : public ::testing::Test {
 protected:
-    void SetUp() override { dir = fw::TempDir(); }
+    void SetUp() override { dir = fx::TempDir(); }
     // Opens a file holding bytes for reading.
     int Open(const std::string &bytes)
     {
         std::string p = dir + "in.txt";
-        fw::WriteBytes(p, bytes);
+        fx::Write(p, bytes);
         int fh = bopen(p.c_str(), FE_OF_READ);
         EXPECT_GT(fh, 0);
         return fh;
@@ -171,11 +171,11 @@ TEST_F(Files, WriterTurnsLineFeedsAndEndsWith1A)
     EXPECT_EQ(0, wclose(fh));
     EXPECT_EQ(std::string("abc\r\nx\r\ny\n3 -12 val\r\n1.5| 3.14|ab  |z|123456789|5.000000e-01|1.2346e+05\r\n"
                           "100%\r\n\x1A"),
-              fw::ReadBytes(p));
+              fx::Read(p));
     // Creating empties an existing file.
     fh = bopen(p.c_str(), FE_OF_CREATE);
     bclose(fh);
-    EXPECT_EQ("", fw::ReadBytes(p));
+    EXPECT_EQ("", fx::Read(p));
 }
 
 TEST_F(Files, OpenFailures)
@@ -215,7 +215,7 @@ TEST_F(Files, BytesLeft)
 TEST_F(Files, MemoryFiles)
 {
     std::string onDisk = dir + "disk.txt";
-    fw::WriteBytes(onDisk, "on disk");
+    fx::Write(onDisk, "on disk");
     bmemfiles(true);
     EXPECT_EQ(-1, bopen(onDisk.c_str(), FE_OF_READ));  // only memory files are there
     EXPECT_FALSE(bexists(onDisk.c_str()));
@@ -250,8 +250,8 @@ TEST_F(Files, MemoryFiles)
     EXPECT_EQ(FE_REPLACE_FAILED, breplace("none.txt", "in.txt"));
     bmemfiles(false);
     EXPECT_FALSE(bmemget("in.txt"));
-    EXPECT_EQ("on disk", fw::ReadBytes(onDisk));
-    EXPECT_FALSE(fw::Exists(dir + "out.txt"));
+    EXPECT_EQ("on disk", fx::Read(onDisk));
+    EXPECT_FALSE(fx::Exists(dir + "out.txt"));
 }
 
 // A file the user made read-only is not replaced.
@@ -259,18 +259,18 @@ TEST_F(Files, ReplaceLeavesAReadOnlyFile)
 {
     namespace fs = std::filesystem;
     std::string from = dir + "new.txt", to = dir + "old.txt";
-    fw::WriteBytes(to, "old");
+    fx::Write(to, "old");
     fs::permissions(to, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fw::WriteBytes(from, "new");
+    fx::Write(from, "new");
     EXPECT_TRUE(breadonly(to.c_str()));
     EXPECT_EQ(FE_REPLACE_READONLY, breplace(from.c_str(), to.c_str()));
-    EXPECT_EQ("old", fw::ReadBytes(to));
-    EXPECT_FALSE(fw::Exists(from));
+    EXPECT_EQ("old", fx::Read(to));
+    EXPECT_FALSE(fx::Exists(from));
     fs::permissions(to, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_FALSE(breadonly(to.c_str()));
-    fw::WriteBytes(from, "new");
+    fx::Write(from, "new");
     EXPECT_EQ(FE_REPLACED, breplace(from.c_str(), to.c_str()));
-    EXPECT_EQ("new", fw::ReadBytes(to));
+    EXPECT_EQ("new", fx::Read(to));
     EXPECT_EQ(FE_REPLACE_FAILED, breplace((dir + "none").c_str(), to.c_str()));
 }
 
@@ -316,9 +316,9 @@ TEST(PathSearch, Getenviron)
 
 TEST_F(Files, BopenwenvSearchesTheListInOrder)
 {
-    std::string d1 = fw::TempDir(), d2 = fw::TempDir(), d3 = fw::TempDir();
-    fw::WriteBytes(d2 + "FIND.INI", "second");
-    fw::WriteBytes(d3 + "FIND.INI", "third");
+    std::string d1 = fx::TempDir(), d2 = fx::TempDir(), d3 = fx::TempDir();
+    fx::Write(d2 + "FIND.INI", "second");
+    fx::Write(d3 + "FIND.INI", "third");
     std::string d1s = d1.substr(0, d1.size() - 1);  // without its separator
     std::string list = d1s + ";" + d2 + ";" + d3;
     fw::SetEnv("FE_TEST_PATH", list.c_str());
@@ -339,7 +339,7 @@ TEST_F(Files, BopenwenvSearchesTheListInOrder)
 TEST_F(Files, OwnFilesAreFoundInTheCurrentFolderTheListThenBesideTheProgram)
 {
     namespace fs = std::filesystem;
-    std::string cur = fw::TempDir(), listed = fw::TempDir(), own = fw::TempDir();
+    std::string cur = fx::TempDir(), listed = fx::TempDir(), own = fx::TempDir();
     fs::path was = fs::current_path();
     std::string ownwas = bownfolder();
     fs::current_path(cur);
@@ -357,20 +357,20 @@ TEST_F(Files, OwnFilesAreFoundInTheCurrentFolderTheListThenBesideTheProgram)
 
     EXPECT_EQ("none", reads("OWN.INI"));
     EXPECT_EQ("OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
-    fw::WriteBytes(own + "OWN.INI", "own");
+    fx::Write(own + "OWN.INI", "own");
     EXPECT_EQ("own", reads("OWN.INI"));
     EXPECT_EQ(own + "OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
-    fw::WriteBytes(listed + "OWN.INI", "listed");
+    fx::Write(listed + "OWN.INI", "listed");
     EXPECT_EQ("listed", reads("OWN.INI"));
     EXPECT_EQ(listed + "OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
     EXPECT_EQ(own + "OWN.INI", bownfile("OWN.INI", 0));  // no list: straight to the program's
-    fw::WriteBytes(cur + "OWN.INI", "current");
+    fx::Write(cur + "OWN.INI", "current");
     EXPECT_EQ("current", reads("OWN.INI"));
     EXPECT_EQ("OWN.INI", bownfile("OWN.INI", "FE_TEST_PATH"));
 
     std::string sub = std::string("sub") + kSep + "OWN.INI";
     fs::create_directories(own + "sub");
-    fw::WriteBytes(own + sub, "own sub");
+    fx::Write(own + sub, "own sub");
     EXPECT_EQ("none", reads(sub));
     EXPECT_EQ(sub, bownfile(sub.c_str(), "FE_TEST_PATH"));
 
@@ -378,9 +378,9 @@ TEST_F(Files, OwnFilesAreFoundInTheCurrentFolderTheListThenBesideTheProgram)
     ASSERT_GT(fh, 0);
     bwrite(fh, "x");
     wclose(fh);
-    EXPECT_TRUE(fw::Exists(cur + "NEW.DF"));
-    EXPECT_FALSE(fw::Exists(own + "NEW.DF"));
-    EXPECT_FALSE(fw::Exists(listed + "NEW.DF"));
+    EXPECT_TRUE(fx::Exists(cur + "NEW.DF"));
+    EXPECT_FALSE(fx::Exists(own + "NEW.DF"));
+    EXPECT_FALSE(fx::Exists(listed + "NEW.DF"));
 
     fw::SetEnv("FE_TEST_PATH", 0);
     bsetownfolder(ownwas.c_str());

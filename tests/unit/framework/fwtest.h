@@ -1,26 +1,17 @@
-// Helpers of the framework's store and file tests: a fresh working folder,
-// whole-file reads and writes, the fixtures, and the messages shown.
+// Helpers of the framework's store and file tests beyond the shared ones
+// (storefixture.h): the fixtures of tests/data/framework, the environment,
+// and definitions loaded from text.  Every message shown is recorded.
 #ifndef FWTEST_H
 #define FWTEST_H
 
+#include "storefixture.h"
+
 #include <string>
-#include <vector>
 
 namespace fw {
 
-// A new empty folder for one test (under the system's temporary folder),
-// with the directory separator at its end.
-std::string TempDir();
-
-std::string ReadBytes(const std::string &path);  // "" when missing
-void WriteBytes(const std::string &path, const std::string &bytes);
-bool Exists(const std::string &path);
-
 // A fixture of tests/data/framework, as a path this build can open.
 std::string Data(const std::string &name);
-
-// Every FeMessage text since the last call.
-std::vector<std::string> TakeMessages();
 
 // Sets or clears an environment variable.
 void SetEnv(const char *name, const char *value);

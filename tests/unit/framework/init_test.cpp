@@ -17,7 +17,7 @@ namespace {
 
 class Definitions : public ::testing::Test {
 protected:
-    void SetUp() override { fw::TakeMessages(); }
+    void SetUp() override { fx::TakeMessages(); }
     void TearDown() override { ResetAllStorage(); }
 };
 
@@ -30,7 +30,7 @@ TEST_F(Definitions, ScreenAndFieldLines)
                         "7 0 1 1 0 0 1 x\n"
                         "12 1 1 0 8 0 0 no screen line\n");
     // Screens 3 and 5 lack lines of their fields: the file is reported.
-    auto m = fw::TakeMessages();
+    auto m = fx::TakeMessages();
     ASSERT_EQ(1u, m.size());
     EXPECT_NE(std::string::npos, m[0].find(" is damaged: screen 3 ends before the line of its field 1."))
         << m[0];
@@ -100,15 +100,15 @@ TEST_F(Definitions, TheFixtureFile)
 
 TEST_F(Definitions, FoundAlongTALV)
 {
-    std::string d1 = fw::TempDir(), d2 = fw::TempDir();
-    fw::WriteBytes(d2 + "FETALV.INI", "2 0 1 0 0 0 1 Found\n");
+    std::string d1 = fx::TempDir(), d2 = fx::TempDir();
+    fx::Write(d2 + "FETALV.INI", "2 0 1 0 0 0 1 Found\n");
     std::string list = d1 + ";" + d2;
     fw::SetEnv("TALV", list.c_str());
     ResetAllStorage();
     snprintf(inifilename, sizeof inifilename, "FETALV.INI");
     initarraydef(0);
     fw::SetEnv("TALV", 0);
-    EXPECT_TRUE(fw::TakeMessages().empty());
+    EXPECT_TRUE(fx::TakeMessages().empty());
     EXPECT_STREQ("Found", MemText(SI[2].screentitle));
 }
 
@@ -121,7 +121,7 @@ TEST_F(Definitions, MissingFile)
     snprintf(inifilename, sizeof inifilename, "NOSUCH.INI");
     int damaged = FeDamagedFiles();
     initarraydef(0);
-    auto m = fw::TakeMessages();
+    auto m = fx::TakeMessages();
     ASSERT_EQ(1u, m.size());
     EXPECT_EQ("File: NOSUCH.INI not found!", m[0]);
     EXPECT_EQ(0, numofscreens);
@@ -137,7 +137,7 @@ TEST_F(Definitions, DamagedLinesAreSkippedOrClamped)
     snprintf(inifilename, sizeof inifilename, "%s", fw::Data("damaged.INI").c_str());
     initarraydef(0);
     EXPECT_EQ(4, numofscreens);  // screen 40 rejected; nothing after the 0x1A
-    auto m = fw::TakeMessages();  // screen 1 lacks the lines of most of its 58 fields
+    auto m = fx::TakeMessages();  // screen 1 lacks the lines of most of its 58 fields
     ASSERT_EQ(1u, m.size());
     EXPECT_NE(std::string::npos, m[0].find(" is damaged: "));
     EXPECT_EQ(58, SI[1].ncontrols);
@@ -215,7 +215,7 @@ TEST_F(Definitions, FileEndingInsideAScreenIsReported)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         fw::LoadDefinitions(c.text);
-        std::vector<std::string> m = fw::TakeMessages();
+        std::vector<std::string> m = fx::TakeMessages();
         EXPECT_EQ(!*c.report, ScreenDefinitionsWhole());
         if (!*c.report) {
             EXPECT_TRUE(m.empty()) << m[0];

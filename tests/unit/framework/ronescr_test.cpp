@@ -33,7 +33,7 @@ public:
         snprintf(inifilename, sizeof inifilename, "%s", fw::Data("defs.INI").c_str());
         initarraydef(0);
         ASSERT_EQ(5, numofscreens);
-        dir = fw::TempDir();
+        dir = fx::TempDir();
     }
     void TearDown() override { ResetAllStorage(); }
     std::string Get(int s, int c, int k) { return FieldText(s, c, k); }
@@ -54,7 +54,7 @@ public:
     void ReadText(const std::string &bytes)
     {
         std::string p = dir + "in.INP";
-        fw::WriteBytes(p, bytes);
+        fx::Write(p, bytes);
         Readfile(p.c_str());
     }
     std::string dir;
@@ -83,9 +83,9 @@ TEST_F(Saved, WritesTheHandWorkedFile)
     Set(5, 2, 3, "c");
     std::string out = dir + "out.INP";
     ASSERT_EQ(0, Savefile(out.c_str()));
-    EXPECT_EQ(fw::ReadBytes(fw::Data("saved.INP")), fw::ReadBytes(out));
+    EXPECT_EQ(fx::Read(fw::Data("saved.INP")), fx::Read(out));
     EXPECT_EQ(5, SI[3].nrows);  // restored after the write
-    EXPECT_FALSE(fw::Exists(out + ".~sv"));
+    EXPECT_FALSE(fx::Exists(out + ".~sv"));
 }
 
 TEST_F(Saved, ReadsAndRewritesByteForByte)
@@ -104,7 +104,7 @@ TEST_F(Saved, ReadsAndRewritesByteForByte)
     EXPECT_EQ(0, SI[4].ncontrols);
     std::string out = dir + "again.INP";
     ASSERT_EQ(0, Savefile(out.c_str()));
-    EXPECT_EQ(fw::ReadBytes(fw::Data("saved.INP")), fw::ReadBytes(out));
+    EXPECT_EQ(fx::Read(fw::Data("saved.INP")), fx::Read(out));
 }
 
 TEST_F(Saved, GridBlockHasOneLinePerFieldInstanceAndRow)
@@ -113,7 +113,7 @@ TEST_F(Saved, GridBlockHasOneLinePerFieldInstanceAndRow)
     SI[2].totalinst = 2;
     std::string out = dir + "grid.INP";
     ASSERT_EQ(0, Savefile(out.c_str()));
-    std::string b = fw::ReadBytes(out);
+    std::string b = fx::Read(out);
     size_t at = b.find("2 3 2 4 ");
     ASSERT_NE(std::string::npos, at);
     std::string block = b.substr(at + 8);
@@ -129,7 +129,7 @@ TEST_F(Saved, ListRowsAreLeadingRowsAndPackOnRead)
     SetRow(3, 2, 1, 3, "Iron");
     std::string out = dir + "list.INP";
     ASSERT_EQ(0, Savefile(out.c_str()));
-    EXPECT_NE(std::string::npos, fw::ReadBytes(out).find("3 2 1 1 \r\nZinc\r\n\x1a"));
+    EXPECT_NE(std::string::npos, fx::Read(out).find("3 2 1 1 \r\nZinc\r\n\x1a"));
     // Written with row count 4 by hand: blank rows drop and the rest move up.
     ReadText("3 2 2 4 name\r\n\r\n" + Lines({"x", "", "  ", "y"}) + Lines({"", "p", "", ""}));
     EXPECT_EQ("x", Row(3, 2, 1, 1));
@@ -162,11 +162,11 @@ TEST_F(Saved, MissingFileEmptiesTheStore)
 TEST_F(Saved, FailedSaveKeepsThePreviousFile)
 {
     std::string out = dir + "keep.INP";
-    fw::WriteBytes(out, "previous");
+    fx::Write(out, "previous");
     // The temporary name is taken by a folder: nothing can be written.
     std::filesystem::create_directory(out + ".~sv");
     EXPECT_EQ(-1, Savefile(out.c_str()));
-    EXPECT_EQ("previous", fw::ReadBytes(out));
+    EXPECT_EQ("previous", fx::Read(out));
     std::filesystem::remove(out + ".~sv");
     // A folder that does not exist.
     EXPECT_EQ(-1, Savefile((dir + "no" + "/" + "x.INP").c_str()));
@@ -174,7 +174,7 @@ TEST_F(Saved, FailedSaveKeepsThePreviousFile)
     // A good save replaces the old file whole.
     Set(1, 1, 1, "new");
     EXPECT_EQ(0, Savefile(out.c_str()));
-    std::string b = fw::ReadBytes(out);
+    std::string b = fx::Read(out);
     EXPECT_EQ("1 3 1 new\r\n", b.substr(0, 11));
     EXPECT_EQ('\x1a', b.back());
     // A file the user made read-only stays as it is.
@@ -183,8 +183,8 @@ TEST_F(Saved, FailedSaveKeepsThePreviousFile)
                     fs::perm_options::remove);
     Set(1, 1, 1, "newer");
     EXPECT_EQ(-2, Savefile(out.c_str()));
-    EXPECT_EQ(b, fw::ReadBytes(out));
-    EXPECT_FALSE(fw::Exists(out + ".~sv"));
+    EXPECT_EQ(b, fx::Read(out));
+    EXPECT_FALSE(fx::Exists(out + ".~sv"));
     fs::permissions(out, fs::perms::owner_write, fs::perm_options::add);
 }
 
@@ -246,7 +246,7 @@ TEST_F(Saved, AScreenTheDefinitionsLackStillReadsBackInStep)
     Set(3, 1, 1, "three");
     std::string out = dir + "gap.INP";
     ASSERT_EQ(0, Savefile(out.c_str()));
-    EXPECT_EQ("1 1 1 one\r\n2 0 1 0 3 1 1 three\r\n\x1a", fw::ReadBytes(out));
+    EXPECT_EQ("1 1 1 one\r\n2 0 1 0 3 1 1 three\r\n\x1a", fx::Read(out));
     Readfile(out.c_str());
     EXPECT_EQ("three", Get(3, 1, 1));
     EXPECT_EQ(1, SI[3].ncontrols);
@@ -256,7 +256,7 @@ TEST_F(Saved, OneScreenPastAGridWithoutRows)
 {
     // A grid block with row count 0 holds one empty line per field.
     std::string f = dir + "zero.INP";
-    fw::WriteBytes(f, "1 1 1 A\r\n2 2 1 0 \r\n\r\n3 1 1 X\r\n\x1a");
+    fx::Write(f, "1 1 1 A\r\n2 2 1 0 \r\n\r\n3 1 1 X\r\n\x1a");
     const int kinds[] = {1, 1, 0, 1};
     MEMHANDLE h = 0;
     int n = 0, r = 0;
@@ -371,12 +371,12 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
              EXPECT_EQ("after", t->Get(1, 1, 1));
          }},
     };
-    fw::TakeMessages();
+    fx::TakeMessages();
     for (Case &c : cases) {
         SCOPED_TRACE(c.what);
         ReadText(c.bytes);
         c.check(this);
-        std::vector<std::string> m = fw::TakeMessages();
+        std::vector<std::string> m = fx::TakeMessages();
         if (!*c.report) {
             EXPECT_TRUE(m.empty()) << m[0];
             continue;
@@ -388,7 +388,7 @@ TEST_F(Saved, DamagedFilesAreReadInStepAndReported)
     Readfile(fw::Data("saved.INP").c_str());
     ASSERT_EQ(0, Savefile((dir + "out.INP").c_str()));
     Readfile((dir + "out.INP").c_str());
-    EXPECT_TRUE(fw::TakeMessages().empty());
+    EXPECT_TRUE(fx::TakeMessages().empty());
 }
 
 // A form whose list field has many rows, as the file's last screen: only
@@ -403,9 +403,9 @@ TEST_F(Saved, AFormWithAListIsWholeAtTheFilesEnd)
     Set(1, 1, 1, "a");
     Set(2, 1, 1, "p");
     ASSERT_EQ(0, Savefile((dir + "list.INP").c_str()));
-    fw::TakeMessages();
+    fx::TakeMessages();
     Readfile((dir + "list.INP").c_str());
-    EXPECT_TRUE(fw::TakeMessages().empty());
+    EXPECT_TRUE(fx::TakeMessages().empty());
     EXPECT_EQ(12, SI[2].nrows);
     EXPECT_EQ("12", Row(2, 2, 1, 12));
 }

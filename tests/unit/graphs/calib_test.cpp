@@ -270,7 +270,7 @@ TEST_F(CalibTest, OneReadOfTheFileGivesTheNumbersOfReadingItAgain)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        intfile = ifx::Write(dir_ + "EDITA001.INT", c.bytes);
+        intfile = fx::Write(dir_ + "EDITA001.INT", c.bytes);
         gtype = c.type;
         Period(c.bday, c.bhour, c.eday, c.ehour);
         if (c.twoinlets)
@@ -394,7 +394,7 @@ TEST_F(CalibTest, PredictedValuesInOnePassAreThoseOfAskingOneAtATime)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         intfile = dir_ + "match.int";
-        ifx::Write(intfile, c.bytes);
+        fx::Write(intfile, c.bytes);
         Period(c.bday, (int)c.bhour, 95101, 12);
         IntStepReader r;
         ASSERT_EQ(PlotOpen(r), 1);

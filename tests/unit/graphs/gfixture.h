@@ -57,7 +57,7 @@ inline void LoadObservedGrid(const std::string &dir)
         ini += "3 " + std::to_string(c) + (c <= 5 ? " 1 2 4 0 99 " + std::string(time[c - 1])
                                                  : " 1 1 12 0 1e9 Value") + "\n";
     ResetAllStorage();
-    std::string path = ifx::Write(dir + "CALBA.INI", ini);
+    std::string path = fx::Write(dir + "CALBA.INI", ini);
     snprintf(inifilename, sizeof inifilename, "%s", path.c_str());
     initarraydef(0);
 }
@@ -84,7 +84,7 @@ protected:
         PlotStateReset();
         PlotReadMemory(nullptr, 0);
         match_memory = MatchMemory();
-        dir_ = ifx::TempDir();
+        dir_ = fx::TempDir();
         descp = "Storm";
     }
     void TearDown() override { FreeAllStorage(); }
@@ -92,7 +92,7 @@ protected:
     // Writes the interface file of a description and makes it the selection's.
     void File(const std::string &description)
     {
-        intfile = ifx::Write(dir_ + "EDITA001.INT", ifx::Int(description));
+        intfile = fx::Write(dir_ + "EDITA001.INT", ifx::Int(description));
     }
     // The period: first and last day numbers and hours.
     static void Period(long first, int hour1, long last, int hour2)

@@ -208,7 +208,7 @@ TEST_F(GraphTest, AFailedSetWritesNothingAndClearsTheResults)
         SCOPED_TRACE(c.name);
         intfile = dir_ + c.name;
         if (!c.bytes.empty())
-            ifx::Write(intfile, c.bytes);
+            fx::Write(intfile, c.bytes);
         Period(95100, 0, 95100, 23);
         prevalue = pretotal = start_time = 5;
         GraphFile g;
@@ -220,7 +220,7 @@ TEST_F(GraphTest, AFailedSetWritesNothingAndClearsTheResults)
     }
     // An inlet the file does not have.
     intfile = dir_ + "good";
-    ifx::Write(intfile, whole);
+    fx::Write(intfile, whole);
     GraphFile g;
     EXPECT_EQ(gr_line(g, 1, 1, 2, 0), INT_BEYOND);
     EXPECT_EQ(g.text, "");

@@ -223,7 +223,7 @@ TEST_F(GraphTest, AFailedTotalWritesNothing)
         SCOPED_TRACE(c.name);
         intfile = dir_ + c.name;
         if (!c.bytes.empty())
-            ifx::Write(intfile, c.bytes);
+            fx::Write(intfile, c.bytes);
         Period(95001, 0, 95001, 0);
         GraphFile g;
         g.text = "TOTVIEW 1\r\n";

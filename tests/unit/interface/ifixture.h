@@ -1,65 +1,14 @@
-// Helpers of the interface-file and hydrograph-program reader tests: a
-// working folder, files written from bytes or from an interface-file
-// description, and a count of the files the process holds open.
+// Helpers of the interface-file and hydrograph-program reader tests: files
+// written from an interface-file description, and a count of the files the
+// process holds open.
 #ifndef IFIXTURE_H
 #define IFIXTURE_H
 
-#include <gtest/gtest.h>
-
-#include <stdio.h>
-
-#include <filesystem>
-#include <string>
-
-#ifdef _WIN32
-#include <process.h>
-#define ifx_getpid _getpid
-#else
-#include <unistd.h>
-#define ifx_getpid getpid
-#endif
+#include "storefixture.h"
 
 #include "../tools/intdesc.h"
 
 namespace ifx {
-
-// A new empty folder under the system's temporary folder, with a separator
-// at its end.
-inline std::string TempDir()
-{
-    static int count = 0;
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("fe_int_" + std::to_string((long)ifx_getpid()) + "_" +
-                                                std::to_string(++count));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return (dir / "").string();
-}
-
-inline std::string Write(const std::string &path, const std::string &bytes)
-{
-    FILE *f = fopen(path.c_str(), "wb");
-    if (f) {
-        fwrite(bytes.data(), 1, bytes.size(), f);
-        fclose(f);
-    }
-    return path;
-}
-
-// A whole file's bytes ("" when it cannot be read).
-inline std::string Read(const std::string &path)
-{
-    std::string out;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    fclose(f);
-    return out;
-}
 
 // The bytes of a description; the test fails on a wrong description.
 inline std::string Int(const std::string &description)

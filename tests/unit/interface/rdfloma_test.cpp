@@ -14,8 +14,8 @@ namespace {
 
 class Floma : public ::testing::Test {
 protected:
-    void SetUp() override { dir = ifx::TempDir(); }
-    std::string Put(const char *name, const std::string &bytes) { return ifx::Write(dir + name, bytes); }
+    void SetUp() override { dir = fx::TempDir(); }
+    std::string Put(const char *name, const std::string &bytes) { return fx::Write(dir + name, bytes); }
     std::string dir;
     int npollut = -1;
     char pollut[FLOMA_MAX_POLLUTANTS][9], cunit[FLOMA_MAX_POLLUTANTS][9], typeunit[FLOMA_MAX_POLLUTANTS][9];

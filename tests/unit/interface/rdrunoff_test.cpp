@@ -31,10 +31,10 @@ const char kTwoByTwo[] =
 
 class Interface : public ::testing::Test {
 protected:
-    void SetUp() override { dir = ifx::TempDir(); }
+    void SetUp() override { dir = fx::TempDir(); }
     std::string File(const std::string &description, const char *name = "EDITA001.int")
     {
-        return ifx::Write(dir + name, ifx::Int(description));
+        return fx::Write(dir + name, ifx::Int(description));
     }
     std::string dir;
 };
@@ -219,7 +219,7 @@ TEST_F(Interface, MissingFiles)
     EXPECT_EQ(getunit(""), INT_CANNOT_OPEN);
     // A reader that opened a file before keeps none of its header.
     IntStepReader r;
-    std::string good = ifx::Write(dir + "GOOD.int", ifx::Int(kTwoByTwo));
+    std::string good = fx::Write(dir + "GOOD.int", ifx::Int(kTwoByTwo));
     ASSERT_EQ(r.Open(good.c_str()), 1);
     EXPECT_EQ(r.Open(f.c_str()), INT_CANNOT_OPEN);
     EXPECT_EQ(r.Header().locats, 0);
@@ -233,7 +233,7 @@ TEST_F(Interface, StepsOfTwoLocationsAndTwoPollutants)
     size_t step1 = bytes.size() - 3 * (8 + 36) - 4 + 8;
     EXPECT_FLOAT_EQ(LeFloat32((const unsigned char *)bytes.data() + step1 + 24), 2.0f);
 
-    std::string f = ifx::Write(dir + "TWO.int", bytes);
+    std::string f = fx::Write(dir + "TWO.int", bytes);
     IntStepReader r;
     ASSERT_EQ(r.Open(f.c_str()), 1);
     ASSERT_EQ(r.Next(), 1);
@@ -276,7 +276,7 @@ TEST_F(Interface, StepsOfTwoLocationsAndTwoPollutants)
 
 TEST_F(Interface, StepsOfAFileWithoutLocationsHoldTheirTimesAlone)
 {
-    std::string f = ifx::Write(dir + "NOLOC.int", ifx::Int("locations\nstep 90121 0 300\nstep 90121 300 300\n"));
+    std::string f = fx::Write(dir + "NOLOC.int", ifx::Int("locations\nstep 90121 0 300\nstep 90121 300 300\n"));
     IntStepReader r;
     ASSERT_EQ(r.Open(f.c_str()), 1);
     ASSERT_EQ(r.Next(), 1);
@@ -304,7 +304,7 @@ TEST_F(Interface, TheLastStepAndCutSteps)
         {3 * 44 + 4, 0, 0, 0},     // the header alone
     };
     for (const Case &c : cases) {
-        std::string f = ifx::Write(dir + "CUT.int", whole.substr(0, whole.size() - c.removed));
+        std::string f = fx::Write(dir + "CUT.int", whole.substr(0, whole.size() - c.removed));
         IntStepReader r;
         ASSERT_EQ(r.Open(f.c_str()), 1);
         int k;
@@ -363,7 +363,7 @@ TEST_F(Interface, TimeSpanAndProgramWideValues)
     // A file cut inside a step still has a whole header: the values are its
     // own, not those of the file read before.
     std::string two = ifx::Int(kTwoByTwo);
-    std::string cut = ifx::Write(dir + "CUT.int", two.substr(0, two.size() - 10));
+    std::string cut = fx::Write(dir + "CUT.int", two.substr(0, two.size() - 10));
     ASSERT_EQ(getrtime(one.c_str(), &d0, &t0, &d1, &t1), 1);
     d1 = -1;
     EXPECT_EQ(getrtime(cut.c_str(), &d0, &t0, &d1, &t1), INT_SHORT);
@@ -399,7 +399,7 @@ TEST_F(Interface, LargeFileReadWholeAndOneLocation)
     }
     std::string bytes = IntBytes(desc);
     ASSERT_GT(bytes.size(), 3000000u);
-    std::string f = ifx::Write(dir + "BIG.int", bytes);
+    std::string f = fx::Write(dir + "BIG.int", bytes);
 
     IntStepReader file, mem;
     ASSERT_EQ(file.Open(f.c_str()), 1);
@@ -448,7 +448,7 @@ TEST_F(Interface, ValuesOfAStepStayThroughRefillsAndTheLookAhead)
         desc.steps.push_back(st);
     }
     const std::string bytes = IntBytes(desc);
-    const std::string f = ifx::Write(dir + "EDGES.int", bytes);
+    const std::string f = fx::Write(dir + "EDGES.int", bytes);
     for (bool memory : {true, false}) {
         SCOPED_TRACE(memory ? "memory" : "file");
         IntStepReader r;

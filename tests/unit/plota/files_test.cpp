@@ -168,14 +168,14 @@ TEST_F(PlotStore, CommandFileCountsTheGraphsDrawn)
 TEST_F(PlotStore, SampleData)
 {
     for (const char *name : {"EDITA001", "EDITA002"}) {
-        std::string want = ifx::Int(ifx::Read(SourcePath(std::string("tests/data/plota/") + name + ".txt")));
+        std::string want = ifx::Int(fx::Read(TreePath(std::string("tests/data/plota/") + name + ".txt")));
         ASSERT_FALSE(want.empty());
         for (const char *prog : {"PLOTA", "CALBA"})
-            EXPECT_EQ(ifx::Read(SourcePath(std::string("resources/") + prog + "/sample/" + name + ".INT")), want)
+            EXPECT_EQ(fx::Read(TreePath(std::string("resources/") + prog + "/sample/" + name + ".INT")), want)
                 << prog << " " << name;
     }
-    EXPECT_EQ(ifx::Read(SourcePath("resources/PLOTA/sample/EDITA001.inp")),
-              ifx::Read(SourcePath("resources/CALBA/sample/EDITA001.inp")));
+    EXPECT_EQ(fx::Read(TreePath("resources/PLOTA/sample/EDITA001.inp")),
+              fx::Read(TreePath("resources/CALBA/sample/EDITA001.inp")));
 
     struct Sample {
         const char *prog, *file;
@@ -188,7 +188,7 @@ TEST_F(PlotStore, SampleData)
     for (const Sample &k : samples) {
         SCOPED_TRACE(k.file);
         Load(k.prog);
-        std::filesystem::current_path(SourcePath(std::string("resources/") + k.prog + "/sample"));
+        std::filesystem::current_path(TreePath(std::string("resources/") + k.prog + "/sample"));
         Readfile(k.file);
         vintfile = Get(1, 2);
         PlotKeptReset();
@@ -207,7 +207,7 @@ TEST_F(PlotStore, SampleData)
         }
         PlotUseKept();
         EXPECT_EQ(gtype, k.type);
-        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_TRUE(fx::TakeMessages().empty());
     }
 }
 

@@ -4,30 +4,13 @@
 #ifndef PLOTA_FIXTURE_H
 #define PLOTA_FIXTURE_H
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "storefixture.h"
 
 #include "../interface/ifixture.h"
-#include "globals.h"
-#include "init.h"
-#include "message.h"
 #include "plotrules.h"
 #include "plotstate.h"
-#include "ronescr.h"
-#include "storage.h"
 
-// A path under the source tree as this build's file functions take it.
-inline std::string SourcePath(const std::string &rel)
-{
-#ifdef FE_WINE
-    return std::string("Z:") + FE_TESTDATA + "/../../" + rel;
-#else
-    return std::string(FE_TESTDATA) + "/../../" + rel;
-#endif
-}
+using fx::TreePath;
 
 // Three inlets, two pollutants (mg/l and ug/l), U.S. units, three hourly
 // steps on 05/14/91 from 06:00.
@@ -44,7 +27,7 @@ const char kNoPollutants[] = "locations 101 102\n"
                              "step 90365 82800 3600 1\n"
                              "step 91001 0 3600 2\n";
 
-class PlotStore : public ::testing::Test {
+class PlotStore : public fx::Store {
 protected:
     // Loads the definitions and defaults of program `prog` (PLOTA or CALBA)
     // and sets the mode as start-up does.
@@ -52,57 +35,30 @@ protected:
     {
         PlotStateReset();
         ResetAllStorage();
-        std::string base = SourcePath(std::string("resources/") + prog + "/" + prog);
-        snprintf(inifilename, sizeof inifilename, "%s.INI", base.c_str());
-        initarraydef(0);
-        ASSERT_EQ(numofscreens, 3);
-        ASSERT_EQ(Readfile((base + ".DF").c_str()), 0);
+        LoadScreens(Shipped(prog, ".INI"), 3, Shipped(prog, ".DF"));
         snprintf(programname, sizeof programname, "%s", prog);
-        for (int s = 1; s <= numofscreens; s++)
-            SI[s].display = 1;
+        ShowAllScreens();
         PlotSetMode(programname);
         screen = 0;
     }
     void SetUp() override
     {
-        home = std::filesystem::current_path();
-        std::filesystem::current_path(ifx::TempDir());
-        messages().clear();
-        SetFeMessageSink(Record);
+        InWorkFolder();
+        fx::TakeMessages();
+        SetFeMessageSink(fx::RecordMessage);
         Load("PLOTA");
     }
     void TearDown() override
     {
         SetFeMessageSink(0);
         ResetAllStorage();
-        std::filesystem::current_path(home);
-    }
-
-    static std::vector<std::string> &messages()
-    {
-        static std::vector<std::string> m;
-        return m;
-    }
-    static int Record(HWND, const char *text, const char *, unsigned)
-    {
-        messages().push_back(text);
-        return 1;
-    }
-    static std::vector<std::string> TakeMessages()
-    {
-        std::vector<std::string> m;
-        m.swap(messages());
-        return m;
+        fx::Store::TearDown();
     }
 
     static void WriteInt(const std::string &name, const std::string &description)
     {
-        ifx::Write(name, ifx::Int(description));
+        fx::Write(name, ifx::Int(description));
     }
-    static std::string Get(int s, int c) { return FieldText(s, c); }
-    static void Put(int s, int c, const std::string &v) { PutField(s, c, 1, v); }
-    static void PutRow(int s, int c, int r, const std::string &v) { PutCell(s, c, 1, r, v); }
-    static bool Grayed(int s, int c) { return SI[s].CI[c].grayed != 0; }
 
     // Field c's rule with value v, as the graying pass gives it.
     static void Gray(int s, int c, const std::string &v) { PlotGrayRules(0, s, c, 1, v.c_str(), RuleStoreOps); }
@@ -114,36 +70,13 @@ protected:
         dialog.show = [](HWND, int s, int c, int inst, char *v) { SetField(s, c, inst, v); };
         PlotGrayRules((HWND)1, 1, 2, 1, file.c_str(), dialog);
     }
-    // The graying pass after a load: every field of every displayed screen
-    // that is not grayed, with its stored value.
-    static void GrayAll()
-    {
-        for (int s = 1; s <= numofscreens; s++) {
-            if (SI[s].display != 1)
-                continue;
-            for (int c = 1; c <= SI[s].ncontrols; c++)
-                if (!SI[s].CI[c].grayed)
-                    Gray(s, c, Get(s, c));
-        }
-    }
+    static void GrayAll() { fx::Store::GrayAll(Gray); }
     // The selection's own rule of field c (screen not open), with its stored value.
     static int Check(int s, int c) { return PlotFieldRule(0, s, c, 1, Get(s, c).c_str(), false, RuleStoreOps); }
     static int CheckValue(int s, int c, const std::string &v)
     {
         return PlotFieldRule(0, s, c, 1, v.c_str(), false, RuleStoreOps);
     }
-
-    // Items of a choice list.
-    static std::vector<std::string> Items(int s, int c)
-    {
-        std::vector<std::string> v;
-        char t[256];
-        for (int i = 0; getfromlist(SI[s].CI[c].combolist, i, t) == 0; i++)
-            v.push_back(t);
-        return v;
-    }
-
-    std::filesystem::path home;
 };
 
 #endif

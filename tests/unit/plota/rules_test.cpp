@@ -21,7 +21,7 @@ TEST_F(PlotStore, ChoosingAFileListsItsInletsAndWritesItsPeriodOnce)
 {
     WriteInt("EDITA001.INT", kStorm);
     Choose("EDITA001.INT");
-    EXPECT_EQ(Items(1, 10), (Strings{"10      ", "20      ", "30      "}));
+    EXPECT_EQ(Choices(1, 10), (Strings{"10      ", "20      ", "30      "}));
     EXPECT_EQ(Get(1, 16), "05/14/91");
     EXPECT_EQ(Get(1, 17), "6");
     EXPECT_EQ(Get(1, 18), "05/14/91");
@@ -30,7 +30,7 @@ TEST_F(PlotStore, ChoosingAFileListsItsInletsAndWritesItsPeriodOnce)
     EXPECT_STREQ(intinfo.pname[1], "LEAD");
     for (int f : {5, 6, 8, 9, 10})
         EXPECT_FALSE(Grayed(1, f)) << f;
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(fx::TakeMessages().empty());
 
     // The same file again keeps a shortened period; another file writes its own.
     Put(1, 17, "7");
@@ -42,7 +42,7 @@ TEST_F(PlotStore, ChoosingAFileListsItsInletsAndWritesItsPeriodOnce)
     EXPECT_EQ(Get(1, 17), "23");
     EXPECT_EQ(Get(1, 18), "01/01/91");
     EXPECT_EQ(Get(1, 19), "0");
-    EXPECT_EQ(Items(1, 10), (Strings{"101     ", "102     "}));
+    EXPECT_EQ(Choices(1, 10), (Strings{"101     ", "102     "}));
 }
 
 // A load (the graying pass with no window: Open, New, the batch run, Run's
@@ -75,7 +75,7 @@ TEST_F(PlotStore, ALoadKeepsTheStoredPeriod)
         for (int i = 0; i < 4; i++)
             EXPECT_EQ(Get(1, 16 + i), k.want[i]) << 16 + i;
         EXPECT_EQ(vintfile, "EDITA001.INT");
-        EXPECT_EQ(Items(1, 10).size(), 3u);
+        EXPECT_EQ(Choices(1, 10).size(), 3u);
     }
 
     // The dialog: the same file keeps the period, another writes its own,
@@ -104,7 +104,7 @@ TEST_F(PlotStore, ALoadKeepsTheStoredPeriod)
     Choose("EDITA003.INT");
     EXPECT_EQ(Get(1, 16), "05/14/91");
     EXPECT_EQ(Get(1, 19), "8");
-    TakeMessages();
+    fx::TakeMessages();
 }
 
 TEST_F(PlotStore, EachGraphTypeGraysWhatItDoesNotTake)
@@ -216,10 +216,10 @@ TEST_F(PlotStore, ADamagedInterfaceFileIsReportedAndOffersNothing)
         Put(1, 16, "kept");
         if (!k.description.empty())
             WriteInt(k.name, k.description);
-        TakeMessages();
+        fx::TakeMessages();
         Choose(k.name);
-        EXPECT_EQ(TakeMessages(), (Strings{std::string("The runoff interface file ") + k.name + " " + k.message}));
-        EXPECT_EQ(Items(1, 10).size(), k.inlets);
+        EXPECT_EQ(fx::TakeMessages(), (Strings{std::string("The runoff interface file ") + k.name + " " + k.message}));
+        EXPECT_EQ(Choices(1, 10).size(), k.inlets);
         if (k.inlets == 0) {
             EXPECT_EQ(intinfo.nqual, 0);
         }
@@ -228,7 +228,7 @@ TEST_F(PlotStore, ADamagedInterfaceFileIsReportedAndOffersNothing)
         WriteInt(k.name, kStorm);
         Choose(k.name);
         EXPECT_EQ(Get(1, 16), "05/14/91");
-        EXPECT_EQ(Items(1, 10).size(), 3u);
+        EXPECT_EQ(Choices(1, 10).size(), 3u);
     }
 }
 
@@ -334,9 +334,9 @@ TEST_F(PlotStore, LandUseNeedsTheRunoffInputOfTheWholeBaseName)
     EXPECT_EQ(vninlet, 0);
     EXPECT_EQ(inpfile, "EDITA0012345.inp");
     EXPECT_EQ(vinpfile, "EDITA0012345.inp");
-    ifx::Write("EDITA001.inp", "not this one");
+    fx::Write("EDITA001.inp", "not this one");
     EXPECT_EQ(Check(1, 3), PLOT_MSG_LANDUSE);
-    ifx::Write("EDITA0012345.inp", "1 1 1 \r\n");
+    fx::Write("EDITA0012345.inp", "1 1 1 \r\n");
     EXPECT_EQ(Check(1, 3), 0);
     EXPECT_EQ(PlotLandUseInput("C:\\my.runs\\EDITA7.INT"), "EDITA7.inp");
 }
@@ -458,9 +458,9 @@ TEST_F(PlotStore, TheObservedGridNamesTheFilesPollutants)
 TEST_F(PlotStore, EachReplayedSelectionDerivesItsOwnState)
 {
     WriteInt("EDITA001.INT", kStorm);
-    ifx::Write("EDITA001.inp", "1 1 1 \r\n");
+    fx::Write("EDITA001.inp", "1 1 1 \r\n");
     auto replay = [&](const std::function<void()> &fill) {
-        Readfile(SourcePath("resources/PLOTA/PLOTA.DF").c_str());
+        Readfile(TreePath("resources/PLOTA/PLOTA.DF").c_str());
         fill();
         vintfile = Get(1, 2);
         PlotKeptReset();

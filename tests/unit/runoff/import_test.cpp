@@ -51,9 +51,9 @@ TEST_F(EditaImport, TheOpeningCards)
     EXPECT_EQ("Green-Ampt", Get(12, 2));
     EXPECT_EQ("T", Get(2, 2));
     EXPECT_EQ("T F", Get(2, 8) + " " + Get(2, 9));  // evaporation from the met data
-    EXPECT_EQ("10", Get(1, 3));
-    EXPECT_EQ("30", Get(1, 4));
-    EXPECT_EQ("05/14/91", Get(1, 5));
+    ExpectValues({{1, 3, 0, "10"},
+                  {1, 4, 0, "30"},
+                  {1, 5, 0, "05/14/91"}});
 
     // The met file is taken only when it exists, for the met unit of QM, and
     // named from the file-name part's first dot.
@@ -149,9 +149,9 @@ TEST_F(EditaImport, AHandWrittenDeck)
 
     // H1 with a replaced field 14 from the second card on; H2 and H4 fill
     // screen 14 row 2, H3 stays empty.
-    EXPECT_EQ("2", Get(12, 1));
-    EXPECT_EQ("0.00115", Row(13, 14, 1));
-    EXPECT_EQ("0.5", Row(13, 14, 2));
+    ExpectValues({{12, 1, 0, "2"},
+                  {13, 14, 1, "0.00115"},
+                  {13, 14, 2, "0.5"}});
     EXPECT_EQ("1|2|20", Row(13, 1, 2) + "|" + Row(13, 2, 2) + "|" + Row(13, 3, 2));
     EXPECT_EQ("T", Get(2, 1));
     EXPECT_EQ("2|5|No|Yes|10|11", Row(14, 1, 2) + "|" + Row(14, 2, 2) + "|" + Row(14, 3, 2) + "|" +
@@ -323,9 +323,9 @@ TEST_F(EditaImport, NothingGoesPastTheScreens)
          nullptr},
         {"two subcatchments fit", "H1 1 1 1\nH1 1 2 1\nH2 2 4 0 0 1\nI1 2 5\n", 0, "",
          [] {
-             EXPECT_EQ("2", Get(12, 1));
-             EXPECT_EQ("4", Row(14, 2, 2));
-             EXPECT_EQ("5", Row(15, 2, 2));
+             ExpectValues({{12, 1, 0, "2"},
+                           {14, 2, 2, "4"},
+                           {15, 2, 2, "5"}});
          }},
         {"rows outside screens 7 and 8 name nothing", "H1 1 1 1\nH1 1 2 1\nJ2 'RESID'\nJ3 'TSS'\nJ4 0 9999999 1\nL1 1 1\nL1 2 101\n", 0,
          "",
@@ -338,7 +338,7 @@ TEST_F(EditaImport, NothingGoesPastTheScreens)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(0, Readfile(DataPath("../../resources/EDITA/EDITA.DF").c_str()));
+        ASSERT_EQ(0, Readfile(Shipped("EDITA", ".DF").c_str()));
         SI[3].ncontrols = 2;
         Put(3, 3, "0.25");
         EXPECT_EQ(c.result, Import(head + c.cards));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "edita_fixture.h"
+#include "../tools/metbytes.h"
 #include "lebytes.h"
 #include "metfile.h"
 
@@ -19,28 +20,6 @@ std::string Scratch(const std::string &name, const std::string &bytes)
         fclose(f);
     }
     return name;
-}
-
-std::string Ints(std::initializer_list<int32_t> v)
-{
-    std::string b;
-    for (int32_t x : v) {
-        unsigned char p[4];
-        LePutInt32(p, x);
-        b.append((const char *)p, 4);
-    }
-    return b;
-}
-
-std::string Reals(std::initializer_list<float> v)
-{
-    std::string b;
-    for (float x : v) {
-        unsigned char p[4];
-        LePutFloat32(p, x);
-        b.append((const char *)p, 4);
-    }
-    return b;
 }
 
 }  // namespace

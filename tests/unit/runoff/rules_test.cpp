@@ -5,19 +5,6 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-std::vector<std::string> Choices(int s, int c)
-{
-    std::vector<std::string> v;
-    char b[256];
-    for (int i = 0; getfromlist(SI[s].CI[c].combolist, i, b) == 0; i++)
-        v.push_back(b);
-    return v;
-}
-
-}  // namespace
-
 TEST_F(EditaStore, SweepingDaysFollowTheRunLength)
 {
     struct Case {
@@ -96,10 +83,7 @@ TEST_F(EditaStore, ControlScreenSwitchesScreens)
         n++;
         c.before();
         Gray(2, c.field, c.value);
-        for (int s : c.shown)
-            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
-        for (int s : c.hidden)
-            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
+        ExpectDisplays(c.shown, c.hidden, n);
     }
 }
 

@@ -17,13 +17,7 @@
 
 namespace {
 
-std::string Bytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Data(const std::string &name) { return SourcePath("tests/data/editb/" + name); }
+std::string Data(const std::string &name) { return TreePath("tests/data/editb/" + name); }
 
 const char *const kFiles[] = {"EDITA101.int", "EDITA102.int", "RUN7.hp",    "RUN7.HP1",   "RUN7.HP2",
                               "RUN7.HP3",     "xshap1.pip",   "XSHAP2.PIP", "xhec2a.pip", "xtank1.pip"};
@@ -57,20 +51,11 @@ protected:
     {
         EditbStore::SetUp();
         for (const char *f : kFiles)
-            File(f, Bytes(Data(f)));
+            File(f, fx::Read(Data(f)));
     }
 
     // The graying pass of File Open and the batch run, on the store.
-    static void GrayAll()
-    {
-        for (int s = 1; s <= numofscreens; s++) {
-            if (SI[s].display != 1)
-                continue;
-            for (int c = 1; c <= SI[s].ncontrols; c++)
-                if (!SI[s].CI[c].grayed)
-                    Gray(s, c, Get(s, c));
-        }
-    }
+    static void GrayAll() { fx::Store::GrayAll(Gray); }
     // Reads tests/data/editb/<name>.inp as the input file <name>.inp.
     static void Load(const std::string &name)
     {
@@ -89,7 +74,7 @@ protected:
         if (message)
             *message = why;
         EXPECT_TRUE(rc || r == TRN_OK) << why;
-        return Lines(Bytes(TransportDeckName()));
+        return Lines(fx::Read(TransportDeckName()));
     }
     static std::string Line(const std::vector<std::string> &lines, const std::string &key)
     {
@@ -117,9 +102,9 @@ TEST_P(GoldenTransportDeck, MatchesTheHandWorkedDeck)
     ASSERT_EQ(TRN_OK, WriteTransportDeck(&message)) << message;
     EXPECT_EQ("", message);
     EXPECT_EQ(name + ".run", TransportDeckName());
-    std::string expected = Bytes(Data(name + ".run"));
+    std::string expected = fx::Read(Data(name + ".run"));
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(expected, Bytes(name + ".run"));
+    EXPECT_EQ(expected, fx::Read(name + ".run"));
     EXPECT_FALSE(std::filesystem::exists(name + ".run.new"));
 }
 
@@ -128,9 +113,9 @@ TEST_P(GoldenTransportDeck, MatchesTheHandWorkedDeck)
 TEST_P(GoldenTransportDeck, ImportsBackAsFarAsTheDeckHoldsTheInput)
 {
     std::string name = GetParam();
-    std::string golden = Bytes(Data(name + ".run"));
+    std::string golden = fx::Read(Data(name + ".run"));
     File(name + ".dat", golden);
-    ASSERT_EQ(0, Readfile(SourcePath("resources/EDITB/EDITB.DF").c_str()));
+    ASSERT_EQ(0, Readfile(TreePath("resources/EDITB/EDITB.DF").c_str()));
     EditbFixedLists();
     GrayAll();
     std::string message;
@@ -168,7 +153,7 @@ TEST_P(GoldenTransportDeck, ImportsBackAsFarAsTheDeckHoldsTheInput)
     }
     std::string why;
     ASSERT_EQ(TRN_OK, WriteTransportDeck(&why)) << why;
-    EXPECT_EQ(want, Bytes(name + ".run"));
+    EXPECT_EQ(want, fx::Read(name + ".run"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, GoldenTransportDeck, ::testing::ValuesIn(kDecks));
@@ -213,7 +198,7 @@ TEST_F(TransportDeck, IncompleteDecksLeaveThePreviousDeck)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         for (const char *f : kFiles)
-            File(f, Bytes(Data(f)));
+            File(f, fx::Read(Data(f)));
         Load(c.input);
         std::string deck = std::string(c.input) + ".run";
         File(deck, "previous deck\r\n");
@@ -225,7 +210,7 @@ TEST_F(TransportDeck, IncompleteDecksLeaveThePreviousDeck)
         EXPECT_EQ("", bytes);
         EXPECT_EQ(c.result, WriteTransportDeck(&message));
         EXPECT_EQ(c.message, message);
-        EXPECT_EQ("previous deck\r\n", Bytes(deck));
+        EXPECT_EQ("previous deck\r\n", fx::Read(deck));
         EXPECT_FALSE(std::filesystem::exists(deck + ".new"));
     }
 }
@@ -285,7 +270,7 @@ TEST_F(TransportDeck, ElementNumbersAndTypes)
     Load("deck_shapes");
     PutRow(3, 5, 3, "Circular");
     lines = Write();
-    std::vector<std::string> shape = Lines(Bytes("xshap1.pip"));
+    std::vector<std::string> shape = Lines(fx::Read("xshap1.pip"));
     size_t c1 = 0;
     while (c1 < lines.size() && lines[c1].compare(0, 3, "C1 ") != 0)
         c1++;
@@ -311,7 +296,7 @@ TEST_F(TransportDeck, StormDateAndInflowModeAsTheWriterReadsThem)
     Put(1, 2, "RUN7.HPX");
     std::string bytes, message;
     ASSERT_EQ(TRN_OK, BuildTransportDeck(&bytes, &message)) << message;
-    EXPECT_EQ(Bytes(Data("deck_floma.run")), bytes);
+    EXPECT_EQ(fx::Read(Data("deck_floma.run")), bytes);
 }
 
 TEST_F(TransportDeck, PollutantCardsOfBothModes)

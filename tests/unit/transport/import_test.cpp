@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string Bytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 const std::string kHead = "QL 1 8 0\r\nQM 7 1 2 3 10 11 12 13\r\n@   8   'EDITA101.int'\r\n$TRANSPORT\r\n"
                           "A1 'Imported'\r\nA1 ''\r\n";
 const std::string kB1 = "B1 24 0 0 0 0 1 2 4 900515 0 1\r\n";
@@ -26,7 +20,7 @@ protected:
     void SetUp() override
     {
         EditbStore::SetUp();
-        File("EDITA101.int", Bytes(SourcePath("tests/data/editb/EDITA101.int")));
+        File("EDITA101.int", fx::Read(TreePath("tests/data/editb/EDITA101.int")));
     }
     // Imports deck text from memory; the result, the message in *message.
     static int Import(const std::string &deck, std::string *message = nullptr)
@@ -143,23 +137,23 @@ TEST_F(TransportImport, ControlCardsAndLists)
                        "L1 1 2 3 4 5 6 7\r\nL3 7 6 5 4 3 2 1\r\n$ENDPROGRAM\r\nX9 after the end\r\n";
     std::string message;
     ASSERT_EQ(0, Import(deck, &message)) << message;
-    EXPECT_EQ("EDITA101.int", Get(1, 2));
-    EXPECT_EQ("Storm of the O'Hare sewer, second half", Get(1, 1));
-    EXPECT_EQ("24", Get(1, 8));
-    EXPECT_EQ("4", Get(1, 9));
-    EXPECT_EQ("05/15/90", Get(1, 6));
-    EXPECT_EQ("F", Get(2, 5));
-    EXPECT_EQ("T", Get(2, 6));
-    EXPECT_EQ("2", Get(2, 7));
+    ExpectValues({{1, 2, 0, "EDITA101.int"},
+                  {1, 1, 0, "Storm of the O'Hare sewer, second half"},
+                  {1, 8, 0, "24"},
+                  {1, 9, 0, "4"},
+                  {1, 6, 0, "05/15/90"},
+                  {2, 5, 0, "F"},
+                  {2, 6, 0, "T"},
+                  {2, 7, 0, "2"}});
     EXPECT_EQ(2, SI[4].nrows);
-    EXPECT_EQ("F", Get(13, 1));
-    EXPECT_EQ("F", Get(13, 2));
-    EXPECT_EQ("7", Get(13, 3));
+    ExpectValues({{13, 1, 0, "F"},
+                  {13, 2, 0, "F"},
+                  {13, 3, 0, "7"}});
     // Numbers as the deck wrote them; one longer than its field with the
     // fewest digits that keep its value.
-    EXPECT_EQ("30", Get(1, 10));
-    EXPECT_EQ("0.0000141", Get(1, 4));
-    EXPECT_EQ("123456.79", Get(1, 5));
+    ExpectValues({{1, 10, 0, "30"},
+                  {1, 4, 0, "0.0000141"},
+                  {1, 5, 0, "123456.79"}});
     EXPECT_EQ((std::vector<std::string>{"T", "F", "T"}), (std::vector<std::string>{Get(2, 1), Get(2, 2), Get(2, 3)}));
     EXPECT_EQ(3, SI[14].nrows);
     EXPECT_EQ("50", Row(14, 1, 3));
@@ -172,9 +166,9 @@ TEST_F(TransportImport, ControlCardsAndLists)
     // K1: the four values and one per pollutant.
     EXPECT_EQ("20", Get(5, 6));
     EXPECT_EQ("0", Get(5, 7));  // the default
-    EXPECT_EQ("12", Row(6, 2, 12));
-    EXPECT_EQ("7", Row(7, 2, 7));
-    EXPECT_EQ("1", Row(7, 4, 7));
+    ExpectValues({{6, 2, 12, "12"},
+                  {7, 2, 7, "7"},
+                  {7, 4, 7, "1"}});
 
     // The date as the number yymmdd, without its leading zeros.
     ASSERT_EQ(0, Import(kHead + "B1 24 0 0 0 0 1 0 4 50704 0 1\r\n$ENDPROGRAM\r\n", &message)) << message;
@@ -199,31 +193,31 @@ TEST_F(TransportImport, GroupsAndTheirCounts)
                        "Q1 4 33 1 1 0 0\r\n$ENDPROGRAM\r\n";
     std::string message;
     ASSERT_EQ(0, Import(deck, &message)) << message;
-    EXPECT_EQ("4.5", Row(3, 6, 1));
-    EXPECT_EQ("2", Row(3, 7, 1));
-    EXPECT_EQ("1.2", Row(3, 12, 1));
-    EXPECT_EQ("Manhole", Row(3, 5, 1));
-    EXPECT_EQ("", Row(3, 5, 2));
-    EXPECT_EQ("10", Row(3, 2, 2));
+    ExpectValues({{3, 6, 1, "4.5"},
+                  {3, 7, 1, "2"},
+                  {3, 12, 1, "1.2"},
+                  {3, 5, 1, "Manhole"},
+                  {3, 5, 2, ""},
+                  {3, 2, 2, "10"}});
     // The pollutants by their positions among the interface file's names; the
     // third card is beyond B1's count.
-    EXPECT_EQ("BOD", Row(4, 1, 1));
-    EXPECT_EQ("11", Row(4, 14, 1));
-    EXPECT_EQ("", Row(4, 1, 2));
+    ExpectValues({{4, 1, 1, "BOD"},
+                  {4, 14, 1, "11"},
+                  {4, 1, 2, ""}});
     EXPECT_EQ(2, SI[4].nrows);
-    EXPECT_EQ("13", Row(8, 1, 13));
-    EXPECT_EQ("24", Row(8, 1, 24));
-    EXPECT_EQ("240", Row(8, 2, 24));
+    ExpectValues({{8, 1, 13, "13"},
+                  {8, 1, 24, "24"},
+                  {8, 2, 24, "240"}});
     // N1's counts: one process flow, two subareas; the cards beyond dropped.
-    EXPECT_EQ("T", Get(9, 7));
-    EXPECT_EQ("1", Get(9, 2));
-    EXPECT_EQ("7", Row(11, 1, 1));
+    ExpectValues({{9, 7, 0, "T"},
+                  {9, 2, 0, "1"},
+                  {11, 1, 1, "7"}});
     EXPECT_NE("8", Row(11, 1, 2));
-    EXPECT_EQ("Commercial", Row(12, 3, 1));
-    EXPECT_EQ("No metered", Row(12, 4, 1));
-    EXPECT_EQ("Thousand gal/mo", Row(12, 5, 1));
-    EXPECT_EQ("Yes", Row(12, 6, 1));
-    EXPECT_EQ("13", Row(12, 19, 1));
+    ExpectValues({{12, 3, 1, "Commercial"},
+                  {12, 4, 1, "No metered"},
+                  {12, 5, 1, "Thousand gal/mo"},
+                  {12, 6, 1, "Yes"},
+                  {12, 19, 1, "13"}});
     EXPECT_EQ((std::vector<std::string>{"", "", "", ""}),
               (std::vector<std::string>{Row(12, 3, 2), Row(12, 4, 2), Row(12, 5, 2), Row(12, 6, 2)}));
     EXPECT_NE("32", Row(12, 2, 3));
@@ -235,11 +229,11 @@ TEST_F(TransportImport, GroupsAndTheirCounts)
     Put(9, 2, "4");
     std::string metric = "B1 24 0 0 0 0 1 0 4 900515 1 1\r\n";
     ASSERT_EQ(0, Import(kHead + metric + "Q1 1 30 1 1 0 0\r\nQ1 2 31 1 1 1 0\r\n$ENDPROGRAM\r\n", &message)) << message;
-    EXPECT_EQ("2", Get(9, 1));
-    EXPECT_EQ("0", Get(9, 2));
-    EXPECT_EQ("F", Get(9, 7));
-    EXPECT_EQ("Thousand m3/mo", Row(12, 5, 1));
-    EXPECT_EQ("Thousand cfs/mo", Row(12, 5, 2));
+    ExpectValues({{9, 1, 0, "2"},
+                  {9, 2, 0, "0"},
+                  {9, 7, 0, "F"},
+                  {12, 5, 1, "Thousand m3/mo"},
+                  {12, 5, 2, "Thousand cfs/mo"}});
 
     // Fewer F1 cards than B1 counts: the card after them is no pollutant.
     std::string three = "B1 24 0 0 0 3 1 2 4 900515 0 1\r\n";

@@ -43,8 +43,8 @@ TEST(PipeFiles, LinesAreTakenWhole)
 
 TEST(PipeFiles, ReadFromAFile)
 {
-    std::string dir = ifx::TempDir();
-    std::string path = ifx::Write(dir + "xshap1.pip", "D1 1\r\nD8 0.0 0.0\r\n");
+    std::string dir = fx::TempDir();
+    std::string path = fx::Write(dir + "xshap1.pip", "D1 1\r\nD8 0.0 0.0\r\n");
     std::vector<std::string> lines;
     int before = ifx::OpenFiles();
     ASSERT_EQ(PipeReadFile(path.c_str(), &lines), FLOMA_OK);

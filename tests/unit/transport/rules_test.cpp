@@ -313,10 +313,7 @@ TEST_F(EditbStore, ControlScreenSwitchesScreens)
             Gray(5, 4, c.value);
         else
             Gray(2, c.field, c.value);
-        for (int s : c.shown)
-            EXPECT_EQ(SI[s].display, 1) << "case " << n << " screen " << s;
-        for (int s : c.hidden)
-            EXPECT_EQ(SI[s].display, 0) << "case " << n << " screen " << s;
+        ExpectDisplays(c.shown, c.hidden, n);
     }
 }
 

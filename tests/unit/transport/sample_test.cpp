@@ -10,24 +10,18 @@
 
 namespace {
 
-std::string Bytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Sample(const char *name) { return SourcePath(std::string("resources/EDITB/sample/") + name); }
+std::string Sample(const char *name) { return TreePath(std::string("resources/EDITB/sample/") + name); }
 
 }  // namespace
 
 TEST_F(EditbStore, ShippedInputsAreTheWritersOwnBytes)
 {
-    for (std::string file : {SourcePath("resources/EDITB/EDITB.DF"), Sample("EDITB001.INP")}) {
-        std::string shipped = Bytes(file);
+    for (std::string file : {TreePath("resources/EDITB/EDITB.DF"), Sample("EDITB001.INP")}) {
+        std::string shipped = fx::Read(file);
         ASSERT_FALSE(shipped.empty()) << file;
         ASSERT_EQ(Readfile(file.c_str()), 0);
         ASSERT_EQ(Savefile("again.INP"), 0);
-        EXPECT_EQ(Bytes("again.INP"), shipped) << file;
+        EXPECT_EQ(fx::Read("again.INP"), shipped) << file;
         // The element grid has as many rows as the deck writer scans: no
         // program adds grid rows, so these are all an engineer can fill.
         EXPECT_EQ(SI[3].nrows, 100) << file;
@@ -36,15 +30,15 @@ TEST_F(EditbStore, ShippedInputsAreTheWritersOwnBytes)
 
 TEST_F(EditbStore, SampleInterfaceFileIsItsDescription)
 {
-    EXPECT_EQ(Bytes(Sample("EDITA001.int")), ifx::Int(Bytes(SourcePath("tests/data/editb/EDITA001.txt"))));
+    EXPECT_EQ(fx::Read(Sample("EDITA001.int")), ifx::Int(fx::Read(TreePath("tests/data/editb/EDITA001.txt"))));
 }
 
 TEST_F(EditbStore, SampleInputsPassTheEditorsChecks)
 {
     // In the sample folder, as a person starts on it.
     for (const char *f : {"EDITA001.int", "STORM.hp", "STORM.HP1", "STORM.HP2", "STORM.HP3", "xshap1.pip"})
-        File(f, Bytes(Sample(f)));
-    for (std::string file : {SourcePath("resources/EDITB/EDITB.DF"), Sample("EDITB001.INP")}) {
+        File(f, fx::Read(Sample(f)));
+    for (std::string file : {TreePath("resources/EDITB/EDITB.DF"), Sample("EDITB001.INP")}) {
         ASSERT_EQ(Readfile(file.c_str()), 0);
         for (int s = 1; s <= numofscreens; s++)
             SI[s].display = 1;

@@ -1,5 +1,5 @@
-// Run: the DYNFLO deck, the run template "qexec.TEM" and the start of the
-// engine "qexec.EXE".
+// Run of EDITD: the DYNFLO deck, the run template "qexec.TEM" and the
+// start of the engine "qexec.EXE".
 #include "hooks.h"
 
 #include "dynflodeck.h"

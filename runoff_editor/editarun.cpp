@@ -1,5 +1,5 @@
-// Run: the runoff deck, the run template "qexec.TEM" and the start of the
-// engine "qexec.EXE".
+// Run of EDITA: the runoff deck, the run template "qexec.TEM" and the
+// start of the engine "qexec.EXE".
 #include "hooks.h"
 
 #include "globals.h"
