@@ -8,6 +8,7 @@
 
 #include "daynum.h"
 #include "deck.h"
+#include "feids.h"
 #include "file.h"
 #include "message.h"
 #include "plotstate.h"
@@ -542,7 +543,11 @@ void PlotUseKept()
 
 std::string PlotSiblingCommand(int id, const char *intname)
 {
-    const char *program = id == 3000 ? "POSTA" : id == 3010 ? "CALBA" : id == 3020 ? "PLOTA" : 0;
+    // The bar's Tables, Calibration and Graphics buttons (strings 40 to 42).
+    const char *program = id == IDM_BARBUTTON(0)   ? "POSTA"
+                          : id == IDM_BARBUTTON(1) ? "CALBA"
+                          : id == IDM_BARBUTTON(2) ? "PLOTA"
+                                                   : 0;
     if (!program)
         return "";
     const char *name = intname ? intname : "";

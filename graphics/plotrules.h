@@ -133,7 +133,7 @@ void PlotUseKept();
 
 // --- Other programs and files -----------------------------------------------------
 
-// The command line of a bar button (3000 POSTA, 3010 CALBA, 3020 PLOTA): the
+// The command line of a bar button (IDM_BARBUTTON 0 POSTA, 1 CALBA, 2 PLOTA): the
 // program, a blank and the interface file's name cut before its first "." (a
 // single blank for a name without one); "" for another id.
 std::string PlotSiblingCommand(int id, const char *intname);
