@@ -4,6 +4,7 @@
 #include "cardread.h"
 
 #include "deck.h"
+#include "file.h"
 #include "globals.h"
 #include "storage.h"
 #include "textnum.h"
@@ -573,11 +574,13 @@ int ImportDeckFile(const char *fname, const std::vector<CardRatioRule> &rules, s
 std::string CardDeckDescription(const char *fname)
 {
     std::string desc;
-    FILE *f = fopen(fname, "r");
-    if (!f)
+    // Through the file layer, so that a deck in memory reads the same (the
+    // layer ends the file at 0x1A and drops CRs, as a text-mode read would).
+    int fh = bopen(fname, FE_OF_READ);
+    if (fh < 0)
         return desc;
     char buf[256];
-    while (fgets(buf, sizeof buf, f)) {
+    while (bread(fh, buf, 255, "^\n") >= 0) {
         std::string line = buf;
         size_t b = line.find_first_not_of(' ');
         size_t e = line.find_last_not_of(" \r\n");
@@ -590,6 +593,6 @@ std::string CardDeckDescription(const char *fname)
             break;
         }
     }
-    fclose(f);
+    bclose(fh);
     return desc;
 }

@@ -2,8 +2,9 @@
 // deck, read from memory, must give cards within bounds with either table
 // of default-ratio lines, and an import into EDITA's defaults that ends,
 // reports what it refused and stores nothing outside the screens of EDITA's
-// definitions.
+// definitions, and the deck's description for the open dialog.
 #include "cardread.h"
+#include "file.h"
 #include "globals.h"
 #include "init.h"
 #include "ronescr.h"
@@ -165,5 +166,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     CheckStore();
     Restore();
+
+    // The same bytes as the open dialog describes a deck: one piece of a
+    // line at the most, without its line end or the blanks around it.
+    bmemfiles(true);
+    bmemput("DECK.RUN", data, size);
+    std::string desc = CardDeckDescription("DECK.RUN");
+    bmemfiles(false);
+    if (desc.size() > 252 || desc.find('\n') != std::string::npos || (!desc.empty() && desc[0] == ' '))
+        __builtin_trap();
     return 0;
 }

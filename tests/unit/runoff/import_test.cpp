@@ -380,6 +380,7 @@ TEST(RunoffDeckTitle, TheFirstA1Line)
         {"* A1 in a comment\r\nB1 0\r\n", ""},
         {longline + "A1 'cut'\r\nA1 'next'\r\n", "'next'"},  // 255-character pieces: "xA1 'cut'" is no A1 line
         {"", ""},
+        {"B1 0\x1A\r\nA1 'after the end mark'\r\n", ""},  // 0x1A ends the file, as a text-mode read
     };
     std::string path = (std::filesystem::temp_directory_path() / "edita_title.dat").string();
     for (const auto &c : cases) {
