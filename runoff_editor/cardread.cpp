@@ -571,16 +571,98 @@ int ImportDeckFile(const char *fname, const std::vector<CardRatioRule> &rules, s
     });
 }
 
+namespace {
+
+// The bytes of a file as a text-mode read gives them: a carriage return
+// before a line feed is dropped, any other stays, and a byte 0x1A ends the
+// file.  A memory file of that name (the fuzz target's) is read instead of
+// the disk.
+class TextModeBytes {
+public:
+    explicit TextModeBytes(const char *fname)
+    {
+        mem_ = bmemget(fname);
+        if (!mem_ && fname && *fname)
+            f_ = fopen(fname, "rb");
+    }
+    ~TextModeBytes()
+    {
+        if (f_)
+            fclose(f_);
+    }
+    TextModeBytes(const TextModeBytes &) = delete;
+    TextModeBytes &operator=(const TextModeBytes &) = delete;
+
+    bool IsOpen() const { return mem_ || f_; }
+
+    // The next byte, or -1 at the end.
+    int Next()
+    {
+        int c = Raw();
+        if (c == '\r') {
+            int d = Raw();
+            if (d == '\n')
+                return d;
+            back_ = d;
+            held_ = true;
+        }
+        if (c == 0x1A) {
+            ended_ = true;
+            return -1;
+        }
+        return c;
+    }
+
+private:
+    int Raw()
+    {
+        if (held_) {
+            held_ = false;
+            return back_;
+        }
+        if (ended_)
+            return -1;
+        int c = -1;
+        if (mem_)
+            c = pos_ < mem_->size() ? (unsigned char)(*mem_)[pos_++] : -1;
+        else if (f_)
+            c = getc(f_);
+        if (c < 0)
+            ended_ = true;
+        return c;
+    }
+
+    const std::string *mem_ = 0;
+    FILE *f_ = 0;
+    size_t pos_ = 0;
+    int back_ = -1;
+    bool held_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace
+
 std::string CardDeckDescription(const char *fname)
 {
     std::string desc;
-    // Through the file layer, so that a deck in memory reads the same (the
-    // layer ends the file at 0x1A and drops CRs, as a text-mode read would).
-    int fh = bopen(fname, FE_OF_READ);
-    if (fh < 0)
+    // Read as the text file it is, in the pieces of a 256-byte line buffer:
+    // a lone carriage return is a character of its line and counts in its
+    // piece.
+    TextModeBytes in(fname);
+    if (!in.IsOpen())
         return desc;
     char buf[256];
-    while (bread(fh, buf, 255, "^\n") >= 0) {
+    for (;;) {
+        size_t n = 0;
+        int c;
+        while (n < sizeof buf - 1 && (c = in.Next()) >= 0) {
+            buf[n++] = (char)c;
+            if (c == '\n')
+                break;
+        }
+        if (n == 0)
+            break;
+        buf[n] = 0;
         std::string line = buf;
         size_t b = line.find_first_not_of(' ');
         size_t e = line.find_last_not_of(" \r\n");
@@ -593,6 +675,5 @@ std::string CardDeckDescription(const char *fname)
             break;
         }
     }
-    bclose(fh);
     return desc;
 }

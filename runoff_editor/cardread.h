@@ -292,7 +292,9 @@ int ImportGuarded(std::string &errmsg, const std::function<int()> &import);
 // The deck's title as the import dialog shows it: the first line whose
 // first two characters are "A1" (either case), from its fourth character
 // on, blanks around it removed (its quotes stay); "" when the file cannot be
-// read or holds no such line.  Lines are taken in pieces of 255 characters.
+// read or holds no such line.  The file is read as text (a carriage return
+// before a line feed dropped, a lone one kept, 0x1A its end), its lines in
+// pieces of 255 characters.
 std::string CardDeckDescription(const char *fname);
 
 #endif

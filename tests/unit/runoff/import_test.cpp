@@ -381,6 +381,14 @@ TEST(RunoffDeckTitle, TheFirstA1Line)
         {longline + "A1 'cut'\r\nA1 'next'\r\n", "'next'"},  // 255-character pieces: "xA1 'cut'" is no A1 line
         {"", ""},
         {"B1 0\x1A\r\nA1 'after the end mark'\r\n", ""},  // 0x1A ends the file, as a text-mode read
+        // A lone carriage return stays a character of its line, as a text-mode
+        // read keeps it, and counts in its piece.
+        {"\rA1 'not a title'\r\nA1 'title'\r\n", "'title'"},
+        {std::string(254, 'x') + "\rA1 'after the piece'\r\n", "'after the piece'"},
+        {std::string(254, ' ') + "A1 'cut'\r\n", ""},
+        {std::string(255, ' ') + "A1 'whole'\r\n", "'whole'"},
+        {std::string(256, ' ') + "A1 'whole'\r\n", "'whole'"},
+        {std::string("A1 'a\0b'\r\n", 10), "'a"},  // a line ends at a byte 0
     };
     std::string path = (std::filesystem::temp_directory_path() / "edita_title.dat").string();
     for (const auto &c : cases) {
