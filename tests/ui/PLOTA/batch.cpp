@@ -8,6 +8,8 @@
 
 namespace {
 
+using plota::Hydrograph;
+
 class PlotaBatch : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -94,20 +96,6 @@ TEST_F(PlotaBatch, ACommandFileThatCannotBeCreatedIsLogged)
     EXPECT_EQ(ui::ReadFile("standins.log"), "");
 }
 
-// A hydrograph at inlet 10 of an interface file over a stored period.
-plota::Selection Hydrograph(const std::string &intfile, const char *b, const char *bh, const char *e, const char *eh)
-{
-    plota::Selection sel;
-    sel.desc = "Inlet 10";
-    sel.intfile = intfile;
-    sel.inlets = {"10      "};
-    sel.bdate = b;
-    sel.bhour = bh;
-    sel.edate = e;
-    sel.ehour = eh;
-    return sel;
-}
-
 // The period the selection holds is the one drawn and checked, whatever
 // the interface file spans (the sample storm: 10:00 to 22:00 of 05/14/91);
 // only an empty one is the file's whole span.  A period that fails its
@@ -129,7 +117,8 @@ TEST_F(PlotaBatch, TheStoredPeriodIsCheckedAndDrawn)
     for (const auto &k : cases) {
         SCOPED_TRACE(std::string(k.period[0]) + " " + k.period[1] + " " + k.period[2] + " " + k.period[3]);
         const std::string sel =
-            plota::SelectionFile(Hydrograph("EDITA001.INT", k.period[0], k.period[1], k.period[2], k.period[3]));
+            plota::SelectionFile(Hydrograph("Inlet 10", "EDITA001.INT", k.period[0], k.period[1], k.period[2],
+                                            k.period[3]));
         ui::WriteFile("PLOTA906.INP", sel);
         for (const char *f : {"plotview.tmp", "standins.log", "errlog.log"})
             DeleteFileA(f);
@@ -166,7 +155,8 @@ TEST_F(PlotaBatch, ADamagedInterfaceFileGivesNoGraphCommandFile)
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.file);
-        ui::WriteFile("PLOTA909.INP", plota::SelectionFile(Hydrograph(k.file, "05/14/91", "12", "05/14/91", "14")));
+        ui::WriteFile("PLOTA909.INP",
+                      plota::SelectionFile(Hydrograph("Inlet 10", k.file, "05/14/91", "12", "05/14/91", "14")));
         ui::WriteFile("plotview.tmp", "previous\r\n");
         DeleteFileA("errlog.log");
         DeleteFileA("standins.log");
@@ -189,7 +179,7 @@ TEST_F(PlotaBatch, TextsFromTheFilesKeepToTheirLines)
                                              "pollutant TSS \"mg/l\\x0d\\x0aX\" 0\n"
                                              "step 91001 0 3600 1 10 2 10\n"
                                              "step 91001 3600 3600 2 40 4 20\n"));
-    plota::Selection sel = Hydrograph("EDITA906.INT", "01/01/91", "0", "01/01/91", "1");
+    plota::Selection sel = Hydrograph("Inlet 10", "EDITA906.INT", "01/01/91", "0", "01/01/91", "1");
     sel.desc = "Storm\x01one\x7f";
     sel.type = 2;
     sel.inlets = {"7       ", "8       "};

@@ -115,6 +115,21 @@ struct Selection {
     std::vector<std::vector<std::string>> observed;
 };
 
+// A hydrograph at inlet 10 of an interface file over a stored period.
+inline Selection Hydrograph(const std::string &desc, const std::string &intfile, const char *b, const char *bh,
+                            const char *e, const char *eh)
+{
+    Selection sel;
+    sel.desc = desc;
+    sel.intfile = intfile;
+    sel.inlets = {"10      "};
+    sel.bdate = b;
+    sel.bhour = bh;
+    sel.edate = e;
+    sel.ehour = eh;
+    return sel;
+}
+
 inline std::string SelectionFile(const Selection &sel)
 {
     std::string out = "1 " + std::to_string(sel.points >= 0 ? 20 : 19) + " 1 " + std::to_string(sel.inlets.size()) + " ";

@@ -21,6 +21,8 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+using plota::Hydrograph;
+
 const char *const kSelections[] = {"PLOTA001.INP", "PLOTA002.INP", "PLOTA003.INP", "PLOTA004.INP",
                                    "PLOTA005.INP"};
 
@@ -338,21 +340,6 @@ TEST_F(PlotaRun, TwoSelectionsOfPollutantsInDifferentUnits)
     EXPECT_EQ(ui::BoxTexts(ui::TakeBoxes()), "");
     DeleteFileA("PLOTA901.INP");
     DeleteFileA("PLOTA902.INP");
-}
-
-// A hydrograph at inlet 10 of an interface file over a stored period.
-plota::Selection Hydrograph(const std::string &desc, const std::string &intfile, const char *b, const char *bh,
-                            const char *e, const char *eh)
-{
-    plota::Selection sel;
-    sel.desc = desc;
-    sel.intfile = intfile;
-    sel.inlets = {"10      "};
-    sel.bdate = b;
-    sel.bhour = bh;
-    sel.edate = e;
-    sel.ehour = eh;
-    return sel;
 }
 
 // A selection of the sample storm (10:00 to 22:00) from noon to two, opened
