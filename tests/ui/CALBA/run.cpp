@@ -151,6 +151,22 @@ TEST_F(CalbaRun, TheBatchRunRefusesAGraphTypeCalibrationDoesNotOffer)
     }
 }
 
+// A selection of graph type `type` at inlet 7 of `intfile`, from hour 0 to
+// `ehour` of 01/01/91, with `points` observed points to come.
+plota::Selection AtInlet7(const char *desc, const char *intfile, int type, const char *ehour, int points)
+{
+    plota::Selection sel;
+    sel.desc = desc;
+    sel.intfile = intfile;
+    sel.type = type;
+    sel.inlets = {"7       "};
+    sel.bdate = sel.edate = "01/01/91";
+    sel.bhour = "0";
+    sel.ehour = ehour;
+    sel.points = points;
+    return sel;
+}
+
 // The hand-worked calibration of inlet 7: flows 1, 3, 2, 0 at hours 0 to 3
 // of 01/01/91 in EDITA902.INT; its selection over hours 0 to `ehour` with
 // the observations 1.5, 2.5, 3, 0.5 at the same hours.
@@ -161,15 +177,7 @@ plota::Selection HandWorked(const char *desc, const char *ehour)
                                              "step 91001 3600 3600 3\n"
                                              "step 91001 7200 3600 2\n"
                                              "step 91001 10800 3600 0\n"));
-    plota::Selection sel;
-    sel.desc = desc;
-    sel.intfile = "EDITA902.INT";
-    sel.type = 1;
-    sel.inlets = {"7       "};
-    sel.bdate = sel.edate = "01/01/91";
-    sel.bhour = "0";
-    sel.ehour = ehour;
-    sel.points = 4;
+    plota::Selection sel = AtInlet7(desc, "EDITA902.INT", 1, ehour, 4);
     sel.observed = {{"91", "1", "1", "0", "0", "1.5"},
                     {"91", "1", "1", "1", "0", "2.5"},
                     {"91", "1", "1", "2", "0", "3"},
@@ -280,15 +288,7 @@ TEST_F(CalbaRun, ADamagedInterfaceFileGivesNoGraphCommandFile)
                                    "step 91001 7200 3600 2\n");
     const std::string cut = whole.substr(0, whole.size() - 6);
     ui::WriteFile("EDITA905.INT", cut);
-    plota::Selection sel;
-    sel.desc = "Inlet 7 of a cut file";
-    sel.intfile = "EDITA905.INT";
-    sel.type = 1;
-    sel.inlets = {"7       "};
-    sel.bdate = sel.edate = "01/01/91";
-    sel.bhour = "0";
-    sel.ehour = "2";
-    sel.points = 1;
+    plota::Selection sel = AtInlet7("Inlet 7 of a cut file", "EDITA905.INT", 1, "2", 1);
     sel.observed = {{"91", "1", "1", "1", "0", "2.5"}};
     ui::WriteFile("CALBA905.INP", plota::SelectionFile(sel));
     ui::WriteFile("plotview.tmp", "previous\r\n");
@@ -325,16 +325,8 @@ TEST_F(CalbaRun, TheUnitOfTheFileKeepsToItsLines)
                                              "pollutant TSS \"mg/l\\x0d\\x0aX\" 0\n"
                                              "step 91001 0 3600 1 10\n"
                                              "step 91001 3600 3600 2 40\n"));
-    plota::Selection sel;
-    sel.desc = "TSS at inlet 7";
-    sel.intfile = "EDITA906.INT";
-    sel.type = 2;
-    sel.inlets = {"7       "};
+    plota::Selection sel = AtInlet7("TSS at inlet 7", "EDITA906.INT", 2, "1", 2);
     sel.polls = {"TSS"};
-    sel.bdate = sel.edate = "01/01/91";
-    sel.bhour = "0";
-    sel.ehour = "1";
-    sel.points = 2;
     sel.observed = {{"91", "1", "1", "0", "0", "1", "12"}, {"91", "1", "1", "1", "0", "2", "18"}};
     ui::WriteFile("CALBA906.INP", plota::SelectionFile(sel));
     EXPECT_EQ(ui::RunProgram("CALBA", "/rCALBA906.INP"), 0);
@@ -390,15 +382,7 @@ TEST_F(CalbaRun, AnObservedValueBeyondSinglePrecisionIsRefused)
     ui::CloseScreen();
 
     // The batch run of the hand-worked selection with such a value.
-    plota::Selection sel;
-    sel.desc = "Inlet 7 against the gauge";
-    sel.intfile = "EDITA902.INT";
-    sel.type = 1;
-    sel.inlets = {"7       "};
-    sel.bdate = sel.edate = "01/01/91";
-    sel.bhour = "0";
-    sel.ehour = "3";
-    sel.points = 2;
+    plota::Selection sel = AtInlet7("Inlet 7 against the gauge", "EDITA902.INT", 1, "3", 2);
     ui::WriteFile("EDITA902.INT", IntBytesOf("locations 7\nstep 91001 0 3600 1\nstep 91001 3600 3600 3\n"));
     for (const char *big : {"1e308", "-3.5E38", "1d39"}) {
         SCOPED_TRACE(big);
