@@ -203,6 +203,27 @@ TEST_F(NewUser, TheSampleNamesBothGagesAndHoldsAWholeSystem)
     EXPECT_EQ("G1 30 20 3 0 0 0 0 0 0 0 0", g1[2]);
 }
 
+// Next over a number `field` of screen 1 cannot hold asks to correct it, and
+// "Yes" keeps the screen and the focus there; Run, answered "No", shows the
+// error and writes no deck.  *boxes: the boxes of Run.
+void ExpectRefusedAtNextAndRun(HWND field, std::vector<ui::Box> *boxes)
+{
+    ui::AnswerBoxes({IDYES});
+    ui::Command(IDM_NEXT);
+    *boxes = ui::TakeBoxes();
+    ASSERT_EQ(1u, boxes->size());
+    EXPECT_EQ("Invalid real number input\nDo you want to correct the error?", (*boxes)[0].text);
+    EXPECT_EQ(1, screen);
+    EXPECT_EQ(field, GetFocus());
+
+    ui::AnswerBoxes({IDNO});
+    ui::Command(IDM_RUN);
+    *boxes = ui::TakeBoxes();
+    ASSERT_EQ(2u, boxes->size()) << ui::BoxTexts(*boxes);
+    EXPECT_EQ("Invalid real number input", (*boxes)[1].text);
+    EXPECT_EQ("", ui::ReadFile("EDITA001.RUN"));
+}
+
 // A letter typed last into a number stays in the field, is reported at the
 // field, and Run writes no deck.
 TEST_F(NewUser, ABadCharacterInANumberIsReportedAndNeverReachesTheDeck)
@@ -214,21 +235,9 @@ TEST_F(NewUser, ABadCharacterInANumberIsReportedAndNeverReachesTheDeck)
     SendMessageA(wet, EM_SETSEL, 0, -1);
     Type(wet, "12abc");
     EXPECT_EQ("12c", Text(wet));  // each bad letter selected, the next typed over it
-    ui::AnswerBoxes({IDYES});
-    ui::Command(IDM_NEXT);
-    std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ("Invalid real number input\nDo you want to correct the error?", boxes[0].text);
-    EXPECT_EQ(1, screen);
-    EXPECT_EQ(wet, GetFocus());
-
-    ui::AnswerBoxes({IDNO});
-    ui::Command(IDM_RUN);
-    boxes = ui::TakeBoxes();
-    ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
+    std::vector<ui::Box> boxes;
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusedAtNextAndRun(wet, &boxes));
     EXPECT_EQ("Error", boxes[1].caption);
-    EXPECT_EQ("Invalid real number input", boxes[1].text);
-    EXPECT_EQ("", ui::ReadFile("EDITA001.RUN"));
     EXPECT_EQ(1, screen);
 
     // In a grid: "wide" typed into a bottom width leaves "de".
@@ -258,20 +267,8 @@ TEST_F(NewUser, ANumberBeyondSinglePrecisionIsReportedAndNeverReachesTheDeck)
     SendMessageA(step, EM_SETSEL, 0, -1);
     Type(step, "1e308");
     EXPECT_EQ("1e308", Text(step));
-    ui::AnswerBoxes({IDYES});
-    ui::Command(IDM_NEXT);
-    std::vector<ui::Box> boxes = ui::TakeBoxes();
-    ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ("Invalid real number input\nDo you want to correct the error?", boxes[0].text);
-    EXPECT_EQ(1, screen);
-    EXPECT_EQ(step, GetFocus());
-
-    ui::AnswerBoxes({IDNO});
-    ui::Command(IDM_RUN);
-    boxes = ui::TakeBoxes();
-    ASSERT_EQ(2u, boxes.size()) << ui::BoxTexts(boxes);
-    EXPECT_EQ("Invalid real number input", boxes[1].text);
-    EXPECT_EQ("", ui::ReadFile("EDITA001.RUN"));
+    std::vector<ui::Box> boxes;
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusedAtNextAndRun(step, &boxes));
 }
 
 // Shift let go while a box is up is not held for the next click.
